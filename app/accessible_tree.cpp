@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "app/drawn_extents.h"
+#include "app/scaled_view.h"
+
 namespace vaporin {
 namespace {
 
@@ -34,6 +37,7 @@ class FilteredAccessible final : public QAccessibleWidget {
     if (child == nullptr) return -1;
     return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
   }
+  QRect rect() const override { return DrawnRect(widget()); }
 
  private:
   // In reading order, as drawn: top to bottom, then left to right (the header before the rows,
@@ -120,6 +124,7 @@ void ExposeChildren(QWidget* container, QWidget* shownBy) {
 void ExposeContentOf(QWidget* view, QWidget* content) {
   static const bool installed = [] {
     QAccessible::installFactory(ApplicationFactory);
+    ReportDrawnExtents();
     return true;
   }();
   (void)installed;

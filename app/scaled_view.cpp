@@ -75,6 +75,13 @@ QPoint ScreenPoint(const QWidget* widget, const QPoint& point, QGraphicsView** v
   return shownBy->viewport()->mapToGlobal(shownBy->mapFromScene(inScene));
 }
 
+QRect DrawnRect(const QWidget* widget) {
+  if (!widget->isVisible()) return QRect();
+  const QPoint topLeft = ScreenPoint(widget, QPoint(0, 0));
+  const QPoint bottomRight = ScreenPoint(widget, QPoint(widget->width(), widget->height()));
+  return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
+}
+
 QWidget* PopupParentFor(const QWidget* widget) {
   QGraphicsView* view = nullptr;
   ScreenPoint(widget, QPoint(), &view);

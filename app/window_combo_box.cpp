@@ -21,6 +21,7 @@ class ComboAccessible final : public QAccessibleWidget {
     if (kind == QAccessible::Value) return Combo()->currentText();
     return QAccessibleWidget::text(kind);
   }
+  QRect rect() const override { return DrawnRect(widget()); }
   QStringList actionNames() const override {
     return QAccessibleWidget::actionNames() << showMenuAction();
   }

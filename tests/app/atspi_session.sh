@@ -6,6 +6,9 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 home=$(mktemp -d)
 mkdir -p "$home/Documents"
+# Twice the start-up size, so that extents reported at the laid-out size show.
+printf '[setting]\npos_left=40\npos_top=40\npos_width=576\npos_height=640\n' \
+  >"$home/Documents/vaporin.ini"
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$home/display" 2>/dev/null &
 server=$!
 trap 'kill $server ${bus:-} ${app:-} 2>/dev/null; rm -rf "$home"' EXIT

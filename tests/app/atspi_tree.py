@@ -34,6 +34,23 @@ def dump(node, depth, out):
             dump(child, depth + 1, out)
 
 
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def first_of_role(node, role):
+    for child in node:
+        if child is None:
+            continue
+        if child.getRole() == role:
+            return child
+        found = first_of_role(child, role)
+        if found is not None:
+            return found
+    return None
+
+
 def check(app, lines):
     """The faults a screen-reader user meets, as texts; none when the tree is sound."""
     faults = []
@@ -51,6 +68,17 @@ def check(app, lines):
         faults.append("the reading order is not header, rows, chart button, gear")
     if "<p>" in text:
         faults.append("a description carries markup")
+    # The content is drawn to fill the window on one axis at least; reported at its laid-out
+    # size it would fill half of a window twice the start-up size.
+    content = first_of_role(windows[0], pyatspi.ROLE_PANEL) if windows else None
+    if content is None:
+        faults.append("no content panel under the window")
+    else:
+        _, _, window_width, window_height = extents(windows[0])
+        _, _, width, height = extents(content)
+        if abs(width - window_width) > 2 and abs(height - window_height) > 2:
+            faults.append(f"the content reports {width}x{height} in a {window_width}x"
+                          f"{window_height} window, not the size drawn")
     return faults
 
 

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/drawn_extents.h"
 #include "app/scaled_view.h"
 
 namespace vaporin {
@@ -124,7 +123,6 @@ void ExposeChildren(QWidget* container, QWidget* shownBy) {
 void ExposeContentOf(QWidget* view, QWidget* content) {
   static const bool installed = [] {
     QAccessible::installFactory(ApplicationFactory);
-    ReportDrawnExtents();
     return true;
   }();
   (void)installed;

@@ -1,19 +1,12 @@
 #include "app/drawn_extents.h"
 
 #include <QAccessible>
-#include <QGraphicsProxyWidget>
 #include <QWidget>
 
 #include "app/scaled_view.h"
 
 namespace vaporin {
 namespace {
-
-bool InScaledContent(const QWidget* widget) {
-  const QWidget* top = widget;
-  while (top->parentWidget() != nullptr) top = top->parentWidget();
-  return top->graphicsProxyWidget() != nullptr;
-}
 
 // Qt's own side of the widget in every respect but its extents.
 class DrawnAccessible final : public QAccessibleInterface {
@@ -55,10 +48,11 @@ bool askingQt = false;
 
 // Installed after Qt's own factory, so asked first. Qt's own side is made by asking again with
 // this one silent; Qt's cache then holds both, the widget leading to this one, and keeps Qt's
-// until the program ends (no widget of the content goes before).
+// until the program ends. Every widget is given one: whether a widget is drawn by a view is
+// known only once it is built, and a screen reader may ask while it is being built.
 QAccessibleInterface* DrawnFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  if (askingQt || widget == nullptr || !InScaledContent(widget)) return nullptr;
+  if (askingQt || widget == nullptr) return nullptr;
   askingQt = true;
   QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(object);
   askingQt = false;

@@ -18,6 +18,7 @@
 #include "app/application.h"
 #include "app/build_info.h"
 #include "app/clickable_label.h"
+#include "app/drawn_extents.h"
 #include "app/platform.h"
 #include "app/scaled_view.h"
 #include "app/screen_fit.h"
@@ -52,6 +53,8 @@ void PlaceHintAfterTitle(QLabel* title, QLabel* hint, double gap) {
 }  // namespace
 
 TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), platform_(platform) {
+  // Before any control exists: a screen reader may ask for a control's side while it is built.
+  ReportDrawnExtents();
   BuildControls();
   ConnectGuarded(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, [this] {
     if (!QGuiApplication::inputMethod()->isVisible()) FormVirtualKeyboardHidden();

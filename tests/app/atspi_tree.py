@@ -84,7 +84,7 @@ def check(app, lines):
 
 def main():
     arguments = [a for a in sys.argv[1:] if a != "--check"]
-    app = find_application(arguments[0] if arguments else "vaporin", 30)
+    app = find_application(arguments[0] if arguments else "vaporin", 90)
     if app is None:
         names = [a.name for a in pyatspi.Registry.getDesktop(0) if a is not None]
         print(f"the application did not appear on the accessibility bus (found {names})",

@@ -116,6 +116,34 @@ BoxesUpdate Calculator::DoubleClick(const BoxTexts& texts, EditBox box) {
   return update;
 }
 
+std::optional<EnteredPair> Calculator::EnteredOnShow(const BoxTexts& shown) const {
+  if (!ResultOnShow(shown)) return std::nullopt;
+  return EnteredPair{committed_, pairCode_, dewPointEntered_};
+}
+
+BoxesUpdate Calculator::ShowEntered(const EnteredPair& entered) {
+  // A new entry of the user's: no lock of an earlier display holds it back.
+  displayLock_ = false;
+  committed_ = entered.Values;
+  pairCode_ = entered.PairCode;
+  dewPointEntered_ = entered.DewPointEntered;
+  TakeOverPressure();
+  std::optional<TextId> reason;
+  if (dewPointEntered_ && !RatioFromDewPoint(&params_, &committed_)) {
+    reason = TextId::NoAirState;
+  } else {
+    reason =
+        SolveEntered(&params_, {committed_, pairCode_, dewPointEntered_}, preferences_, &state_);
+  }
+  if (reason) {
+    BoxesUpdate update = ClearAll();
+    update.Reason = reason;
+    return update;
+  }
+  solvedAtPa_ = preferences_.Units.PressurePa;
+  return ShowResults();
+}
+
 BoxesUpdate Calculator::ClearAll() {
   if (displayLock_) return {};
   state_ = AirState{};

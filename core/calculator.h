@@ -92,6 +92,11 @@ class Calculator {
   // boxes with the digits the boxes show: the state is solved and shown, or the two values
   // stay in their boxes.
   BoxesUpdate EnterDryBulbAndRatio(double dryBulbC, double humidityRatio);
+  // The pair the state on show was entered with; none without a full display.
+  std::optional<EnteredPair> EnteredOnShow(const BoxTexts& shown) const;
+  // A pair entered anew, as a commit of its two values would: solved and shown at the pressure
+  // in force, or the boxes cleared and why not.
+  BoxesUpdate ShowEntered(const EnteredPair& entered);
   // What the boxes would show for `state`, field by field.
   BoxTexts TextsOf(const AirState& state) const { return vaporin::TextsOf(state, preferences_); }
   // Whether `shown` is the full display of a solved state, State().

@@ -61,6 +61,11 @@ void WriteProject(const Project& project, const std::filesystem::path& path);
 // The point solved under the preferences: its state and texts, or why it has none there.
 Solution SolvePoint(const StatePoint& point, const Preferences& preferences);
 
+// The pair a point was entered with, as a commit reads it (a dew point as such, before the
+// humidity ratio it gives), and back.
+EnteredPair EnteredOf(const StatePoint& point);
+std::array<PointInput, 2> InputsOf(const EnteredPair& entered);
+
 // The name a new point gets after `points`: A, B, ... Z, then AA, AB, ...: the first not taken.
 std::string NextPointName(const std::vector<StatePoint>& points);
 

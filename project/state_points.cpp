@@ -6,11 +6,7 @@
 
 namespace vaporin {
 
-Solution SolvePoint(const StatePoint& point, const Preferences& preferences) {
-  // The commit the window makes of two typed values, from the kept values themselves: a dew
-  // point counts as the humidity ratio it gives at the pressure in force.
-  Solution solution;
-  PsychroParams params = ParamsOf(preferences);
+EnteredPair EnteredOf(const StatePoint& point) {
   EnteredPair entered;
   std::array<int32_t, 2> quantities{};
   for (size_t i = 0; i < point.Inputs.size(); ++i) {
@@ -25,6 +21,32 @@ Solution SolvePoint(const StatePoint& point, const Preferences& preferences) {
   }
   std::sort(quantities.begin(), quantities.end());
   entered.PairCode = PairCodeFirstFactor * quantities[0] + quantities[1];
+  return entered;
+}
+
+std::array<PointInput, 2> InputsOf(const EnteredPair& entered) {
+  const std::array<int32_t, 2> quantities = {entered.PairCode / PairCodeFirstFactor,
+                                             entered.PairCode % PairCodeFirstFactor};
+  std::array<PointInput, 2> inputs{};
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    if (quantities[i] == QuantitySH && entered.DewPointEntered) {
+      inputs[i] = {EditBox::DP, entered.Values.DP};
+      continue;
+    }
+    const auto info = std::find_if(BoxTable.begin(), BoxTable.end(), [&](const BoxInfo& box) {
+      return box.Quantity == quantities[i] && box.Box != EditBox::DP;
+    });
+    inputs[i] = {info->Box, entered.Values.*QuantityFields[quantities[i]]};
+  }
+  return inputs;
+}
+
+Solution SolvePoint(const StatePoint& point, const Preferences& preferences) {
+  // The commit the window makes of two typed values, from the kept values themselves: a dew
+  // point counts as the humidity ratio it gives at the pressure in force.
+  Solution solution;
+  PsychroParams params = ParamsOf(preferences);
+  EnteredPair entered = EnteredOf(point);
   solution.Commit = {2, entered.PairCode, false, entered.DewPointEntered};
   if (entered.DewPointEntered && !RatioFromDewPoint(&params, &entered.Values)) {
     solution.Reason = TextId::NoAirState;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/project.h"
+
+namespace vaporin {
+
+// The project being worked on: its points, the file it belongs to, whether it differs from
+// what that file holds, and the edits that can be undone and redone.
+class ProjectEdits {
+ public:
+  const vaporin::Project& Project() const { return project_; }
+  const std::optional<std::filesystem::path>& Path() const { return path_; }
+  // Whether the project differs from what was last opened or saved (an edit undone back to it
+  // is no change).
+  bool Modified() const { return project_ != saved_; }
+
+  // A project opened, or a new one (no file): no history, nothing modified.
+  void Reset(vaporin::Project project, std::optional<std::filesystem::path> path);
+  // A project kept elsewhere than its file (the automatic copy): modified against `saved`.
+  void Restore(vaporin::Project project, vaporin::Project saved,
+               std::optional<std::filesystem::path> path);
+  // The project was written to `path`.
+  void Saved(std::filesystem::path path);
+
+  // Each edit can be undone; it returns the row the edited point now has.
+  size_t Add(StatePoint point);
+  void Rename(size_t row, std::string name);
+  void SetNote(size_t row, std::string note);
+  // Rows outside the project are ignored.
+  void Remove(std::vector<size_t> rows);
+  // Moves a point up (negative) or down by `steps`, as far as the ends allow.
+  size_t Move(size_t row, int steps);
+  // The pressure the points are solved at; not an edit of the list, but a change to save.
+  void SetPressure(int32_t pascals) { project_.PressurePa = pascals; }
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  void Undo();
+  void Redo();
+
+ private:
+  void Record();
+
+  vaporin::Project project_;
+  vaporin::Project saved_;
+  std::optional<std::filesystem::path> path_;
+  std::vector<vaporin::Project> undo_;
+  std::vector<vaporin::Project> redo_;
+};
+
+// Edits kept for undoing: enough for a working session, bounded for a project of many points.
+inline constexpr size_t UndoDepth = 200;
+
+}  // namespace vaporin

@@ -35,13 +35,23 @@ std::optional<ChartState> ChartView::StateUnder(const QPointF& position) const {
   return chart_.StateAtPixel({position.x(), position.y()}, width(), height());
 }
 
+std::optional<size_t> ChartView::PointUnder(const QPointF& position) const {
+  return chart_.PointAtPixel({position.x(), position.y()}, width(), height());
+}
+
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
   hovered_ = StateUnder(event->position());
+  hoveredPoint_ = PointUnder(event->position());
   emit HoverChanged();
 }
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  pickedPoint_ = PointUnder(event->position());
+  if (pickedPoint_) {
+    emit PointPicked();
+    return;
+  }
   // A click above saturation or beside the plot does nothing.
   picked_ = StateUnder(event->position());
   if (picked_) emit StatePicked();
@@ -49,6 +59,7 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event) {
 
 void ChartView::leaveEvent(QEvent*) {
   hovered_.reset();
+  hoveredPoint_.reset();
   emit HoverChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 #include <optional>
 
 #include "chart/psychro_chart.h"
@@ -19,10 +20,15 @@ class ChartView final : public QWidget {
   // The state under the pointer, or clicked last; none above saturation or off the plot.
   const std::optional<ChartState>& Hovered() const { return hovered_; }
   const std::optional<ChartState>& Picked() const { return picked_; }
+  // The state point under the pointer, or clicked last.
+  const std::optional<size_t>& HoveredPoint() const { return hoveredPoint_; }
+  const std::optional<size_t>& PickedPoint() const { return pickedPoint_; }
 
  signals:
   void HoverChanged();
   void StatePicked();
+  // A click close to a state point picks the point rather than the state under the pointer.
+  void PointPicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,10 +38,13 @@ class ChartView final : public QWidget {
 
  private:
   std::optional<ChartState> StateUnder(const QPointF& position) const;
+  std::optional<size_t> PointUnder(const QPointF& position) const;
 
   const PsychroChart& chart_;
   std::optional<ChartState> hovered_;
   std::optional<ChartState> picked_;
+  std::optional<size_t> hoveredPoint_;
+  std::optional<size_t> pickedPoint_;
 };
 
 // The chart's own window: the drawing and, below it, the state under the pointer.

@@ -3,11 +3,15 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 #include "app/qt_translations.h"
 #include "core/calculator.h"
+#include "i18n/project_texts.h"
 #include "i18n/translation_data.h"
+#include "project/autosave.h"
+#include "project/project_edits.h"
 #include "settings/settings_store.h"
 
 class QFrame;
@@ -25,6 +29,7 @@ class ChartWindow;
 class ClickableLabel;
 class ListRow;
 class Platform;
+class PointsWindow;
 class ScaledView;
 class UnitPanel;
 
@@ -59,8 +64,38 @@ class TForm1 final : public QWidget {
   void UpdateChart();
   void ChartHover();
   void ChartPick();
+  void ChartPickPoint();
   void ChartSave();
   void ChartClose();
+
+  // State points: the state on show kept under a name (the button or Ctrl+D), listed in their
+  // own window, shown again when chosen there, and saved as a project file.
+  void Point_Button1Click();
+  void ShowPointsWindow();
+  void UpdatePoints();
+  void PointChosen(size_t row);
+  void PointRenamed(size_t row, const QString& name);
+  void PointNoted(size_t row, const QString& note);
+  void PointsUndo();
+  void PointsRedo();
+  void PointsCopy();
+  void PointsDelete();
+  void PointsMove(int steps);
+  void ProjectNew();
+  void ProjectOpen();
+  // Whether the project was written.
+  bool ProjectSave();
+  bool ProjectSaveAs();
+  void ProjectExport();
+  // Opens a project file, asking first about unsaved changes; a file that cannot be read says
+  // why and leaves the project in hand as it was.
+  void OpenProject(const QString& file);
+  // At start: the project a program that ended left unsaved, then `file` when one is given.
+  void StartProject(const QString& file);
+  // Whether the project in hand may go: unchanged, saved, or its changes let go; not when the
+  // user cancels.
+  bool ProjectMayClose();
+  const ProjectEdits& ProjectInHand() const { return project_; }
 
   // Languages and captions.
   void ApplyLanguage();
@@ -91,7 +126,9 @@ class TForm1 final : public QWidget {
   QPushButton* Set_Button1;
   QLabel* Image2;
   QPushButton* Chart_Button1;
-  ChartWindow* Chart_Window = nullptr;  // built when first opened
+  QPushButton* Point_Button1;
+  PointsWindow* Points_Window = nullptr;  // built when first opened
+  ChartWindow* Chart_Window = nullptr;    // built when first opened
   QWidget* RectMask;
   UnitPanel* Panel_Con = nullptr;  // built when first opened
   QListWidget* LB_txt;
@@ -127,6 +164,8 @@ class TForm1 final : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // Closing with unsaved changes in the project asks first.
+  void closeEvent(QCloseEvent* event) override;
   // The edit boxes' keys, focus losses and double clicks.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -185,8 +224,21 @@ class TForm1 final : public QWidget {
   void PlaceChartWindow();
   void WriteChartGeometryToSettings();
 
+  // The project changed: its table, the chart and the kept copy follow.
+  void ProjectChanged();
+  void KeepProjectCopy();
+  // The project's file name without its folder, or "Untitled".
+  QString ProjectName() const;
+  QString Translated(ProjectTextId id) const;
+  // Takes the project's pressure over when it is one the program accepts.
+  void TakeOverProjectPressure();
+
   Platform& platform_;
   Calculator core_;
+  ProjectEdits project_;
+  std::unique_ptr<Autosave> autosave_;
+  // The project's row of each state point on the chart, in the chart's order.
+  std::vector<size_t> chartPointRows_;
   SettingsStore settings_{std::filesystem::path()};
   // What the settings file held at start; none without one.
   std::optional<StartUpSettings> saved_;

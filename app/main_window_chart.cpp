@@ -9,10 +9,12 @@
 #include "app/chart_window.h"
 #include "app/main_window.h"
 #include "app/platform.h"
+#include "app/points_window.h"
 #include "app/screen_fit.h"
 #include "app/window_geometry.h"
 #include "chart/chart_setup.h"
 #include "chart_paint/chart_painter.h"
+#include "project/point_table.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
 
@@ -29,6 +31,7 @@ void TForm1::Chart_Button1Click() {
     Chart_Window = new ChartWindow(this);
     ConnectGuarded(Chart_Window->View, &ChartView::HoverChanged, this, [this] { ChartHover(); });
     ConnectGuarded(Chart_Window->View, &ChartView::StatePicked, this, [this] { ChartPick(); });
+    ConnectGuarded(Chart_Window->View, &ChartView::PointPicked, this, [this] { ChartPickPoint(); });
     ConnectGuarded(Chart_Window, &ChartWindow::SaveRequested, this, [this] { ChartSave(); });
     ConnectGuarded(Chart_Window, &ChartWindow::Closed, this, [this] { ChartClose(); });
     PlaceChartWindow();
@@ -58,6 +61,17 @@ void TForm1::UpdateChart() {
   Chart_Window->Chart().SetMark(
       core_.ResultOnShow(shown) ? std::optional(MarkOf(core_.State(), shown, core_.Preferences()))
                                 : std::nullopt);
+  std::vector<ChartMark> points;
+  chartPointRows_.clear();
+  const std::vector<StatePoint>& kept = project_.Project().Points;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const PointRow row = RowOf(kept[i], core_.Preferences());
+    // A point without a state at this pressure has no place on the chart.
+    if (!row.Solved) continue;
+    points.push_back({row.State.DB, row.State.SH, kept[i].Name});
+    chartPointRows_.push_back(i);
+  }
+  Chart_Window->Chart().SetPoints(std::move(points));
   Chart_Window->Redraw();
   // The drawing's text alternative: its name and the state it marks.
   Chart_Window->View->setAccessibleName(name);
@@ -69,10 +83,32 @@ void TForm1::UpdateChart() {
 }
 
 void TForm1::ChartHover() {
+  const std::optional<size_t>& dot = Chart_Window->View->HoveredPoint();
+  if (dot && *dot < chartPointRows_.size()) {
+    // A state point: its name and its state as the table shows it.
+    const StatePoint& point = project_.Project().Points[chartPointRows_[*dot]];
+    const PointRow row = RowOf(point, core_.Preferences());
+    const QString text =
+        QString::fromStdString(point.Name + ": " +
+                               PointReadout(core_.Preferences(), BaseTitlesShown(),
+                                            {row.State.DB, row.State.SH, row.State.RH}));
+    Chart_Window->SetReadout(text);
+    Chart_Window->View->setToolTip(text);
+    return;
+  }
+  Chart_Window->View->setToolTip(QString());
   const std::optional<ChartState>& state = Chart_Window->View->Hovered();
   Chart_Window->SetReadout(
       state ? QString::fromStdString(PointReadout(core_.Preferences(), BaseTitlesShown(), *state))
             : QString());
+}
+
+void TForm1::ChartPickPoint() {
+  const std::optional<size_t>& dot = Chart_Window->View->PickedPoint();
+  if (!dot || *dot >= chartPointRows_.size()) return;
+  const size_t row = chartPointRows_[*dot];
+  PointChosen(row);
+  if (Points_Window != nullptr) Points_Window->SelectRow(row);
 }
 
 void TForm1::ChartPick() {

@@ -68,6 +68,7 @@ QLineEdit* MakeBox(const BoxInfo& info, ListRow* row) {
 // Drawn from their SVGs at build time, 90 px square, and shown at GearDrawnSize.
 QPixmap GearPicture() { return QPixmap(QStringLiteral(":/vaporin/gear.png")); }
 QPixmap ChartPicture() { return QPixmap(QStringLiteral(":/vaporin/chart.png")); }
+QPixmap PointPicture() { return QPixmap(QStringLiteral(":/vaporin/point.png")); }
 }  // namespace
 
 void TForm1::BuildControls() {
@@ -205,6 +206,16 @@ void TForm1::BuildFooter(ListRow* footer) {
   Chart_Button1->setIconSize(QSize(ChartDrawnSize, ChartDrawnSize));
   Chart_Button1->setGeometry(0, GearButtonTop, GearButtonWidth, GearButtonHeight);
   footer->AnchorRight(Chart_Button1, GearButtonRightMargin + GearButtonWidth);
+
+  // Keeps the state on show as a point: at the footer's left end, mirroring the gear.
+  Point_Button1 = new QPushButton(footer);
+  Point_Button1->setObjectName(QStringLiteral("Point_Button1"));
+  Point_Button1->setFocusPolicy(Qt::NoFocus);
+  Point_Button1->setFlat(true);
+  Point_Button1->setIcon(QIcon(PointPicture()));
+  Point_Button1->setIconSize(QSize(ChartDrawnSize, ChartDrawnSize));
+  Point_Button1->setGeometry(GearButtonRightMargin, GearButtonTop, GearButtonWidth,
+                             GearButtonHeight);
 }
 
 void TForm1::BuildHiddenParts() {

@@ -167,6 +167,12 @@ void TForm1::ApplyUnitLabels() {
   const QString chart = Translated(TextId::PsychrometricChart);
   Chart_Button1->setAccessibleName(chart);
   Chart_Button1->setToolTip(chart + QStringLiteral(" (Ctrl+G)"));
+  const QString addPoint = Translated(ProjectTextId::AddPoint);
+  Point_Button1->setAccessibleName(addPoint);
+  Point_Button1->setToolTip(addPoint + QStringLiteral(" (Ctrl+D)"));
+  // The points are solved again at a new pressure, which the project then keeps.
+  if (!project_.Project().Points.empty()) project_.SetPressure(core_.Units().PressurePa);
+  UpdatePoints();
   Show(core_.RefreshDisplay(ReadBoxTexts()));
   FitTitlesTogether({rows_.begin(), rows_.end()});
 }

@@ -33,6 +33,12 @@ class Platform {
   // `suggested`; empty when the user cancels. The name ends in a filter's extension.
   virtual QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                   const QStringList& filters) = 0;
+  // Asks which file to open, offering the filters; empty when the user cancels.
+  virtual QString AskOpenFileName(QWidget* parent, const QString& title,
+                                  const QStringList& filters) = 0;
+  // Asks whether to save changes before they would be lost.
+  enum class SaveChoice { Save, Discard, Cancel };
+  virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& question) = 0;
   // Ends the process at once; nothing of the program runs afterwards.
   virtual void EndProcess(int exitCode) = 0;
 };

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QUrl>
 #include <cstdio>
@@ -51,6 +52,20 @@ QString QtPlatform::AskSaveFileName(QWidget* parent, const QString& title, const
     if (name.endsWith(extension.match(filter).captured(1), Qt::CaseInsensitive)) return name;
   }
   return name + extension.match(chosen).captured(1);
+}
+
+QString QtPlatform::AskOpenFileName(QWidget* parent, const QString& title,
+                                    const QStringList& filters) {
+  return QFileDialog::getOpenFileName(parent, title, QString(), filters.join(QStringLiteral(";;")));
+}
+
+Platform::SaveChoice QtPlatform::AskSaveChanges(QWidget* parent, const QString& question) {
+  // Qt's own buttons, in the language of Qt's translations loaded for the language in force.
+  const auto answer = QMessageBox::question(
+      parent, QStringLiteral("Vaporin"), question,
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return SaveChoice::Save;
+  return answer == QMessageBox::Discard ? SaveChoice::Discard : SaveChoice::Cancel;
 }
 
 void QtPlatform::EndProcess(int exitCode) {

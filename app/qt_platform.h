@@ -14,6 +14,9 @@ class QtPlatform final : public Platform {
   void OpenWebAddress(const QString& address) override;
   QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
                           const QStringList& filters) override;
+  QString AskOpenFileName(QWidget* parent, const QString& title,
+                          const QStringList& filters) override;
+  SaveChoice AskSaveChanges(QWidget* parent, const QString& question) override;
   [[noreturn]] void EndProcess(int exitCode) override;
 };
 

@@ -18,6 +18,7 @@ constexpr std::array<InkStyle, static_cast<size_t>(Ink::Count)> InkStyles = {{
     {46, 139, 87, 255, 0.9},    // WetBulb
     {170, 110, 40, 255, 0.9},   // SpecificVolume
     {200, 30, 30, 255, 1.5},    // Marker
+    {40, 55, 90, 255, 1.2},     // Point
     {30, 30, 30, 255, 0.0},     // Text
     {80, 80, 80, 255, 0.0},     // LineLabel
 }};
@@ -28,6 +29,9 @@ constexpr double ScaleSizePx = 12.0;
 constexpr double LineLabelSizePx = 11.0;
 constexpr double MarkerLabelSizePx = 12.0;
 constexpr double MarkerRadiusPx = 5.0;
+constexpr double PointRadiusPx = 4.0;
+constexpr double PointLabelSizePx = 11.0;
+constexpr double PointLabelOffsetPx = 6.0;
 constexpr double TitleBaselinePx = 26.0;
 constexpr double ScaleGapPx = 16.0;  // plot edge to a scale's baseline, or start
 constexpr double XTitleGapPx = 38.0;
@@ -51,7 +55,8 @@ class SceneBuilder {
   }
 
   ChartScene Build(const std::vector<ChartLine>& lines, const ChartTexts& texts,
-                   const std::optional<ChartMarkerSpec>& marker) {
+                   const std::optional<ChartMarkerSpec>& marker,
+                   const std::vector<ChartMarkerSpec>& points) {
     const PixelRect& plot = scene_.Plot;
     scene_.Paths.push_back(
         {Ink::Paper,
@@ -76,6 +81,7 @@ class SceneBuilder {
     AddText(texts.YTitle, {plot.Right() + YTitleGapPx, plot.Top + plot.Height / 2}, AxisTitleSizePx,
             TextAnchor::Middle, Ink::Text)
         .Vertical = true;
+    for (const ChartMarkerSpec& point : points) AddPoint(point);
     if (marker) AddMarker(*marker);
     return std::move(scene_);
   }
@@ -203,6 +209,17 @@ class SceneBuilder {
         .Bold = true;
   }
 
+  // A dot with its name beside it, up and to the right, or to the left near the right edge.
+  void AddPoint(const ChartMarkerSpec& point) {
+    const PixelPoint at = map_.ToPixel(point.At);
+    scene_.Points.push_back({at, PointRadiusPx, Ink::Point});
+    const bool roomOnTheRight = at.X + MarkerLabelRoomPx / 2 <= scene_.Plot.Right();
+    AddText(point.Label,
+            {roomOnTheRight ? at.X + PointLabelOffsetPx : at.X - PointLabelOffsetPx,
+             at.Y - PointLabelOffsetPx},
+            PointLabelSizePx, roomOnTheRight ? TextAnchor::Start : TextAnchor::End, Ink::Point);
+  }
+
   // A filled triangle inside the plot just short of `at`, pointing along (dx, dy) in pixels,
   // towards the edge the marker sits on: the state lies further that way.
   void AddArrow(PixelPoint at, int dx, int dy) {
@@ -252,8 +269,9 @@ const InkStyle& StyleOf(Ink ink) { return InkStyles[static_cast<size_t>(ink)]; }
 
 ChartScene BuildChartScene(const std::vector<ChartLine>& lines, const ChartRange& range,
                            const ChartTexts& texts, const std::optional<ChartMarkerSpec>& marker,
-                           double width, double height, std::string_view separator) {
-  return SceneBuilder(range, width, height, separator).Build(lines, texts, marker);
+                           double width, double height, std::string_view separator,
+                           const std::vector<ChartMarkerSpec>& points) {
+  return SceneBuilder(range, width, height, separator).Build(lines, texts, marker, points);
 }
 
 }  // namespace vaporin

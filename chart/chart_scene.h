@@ -24,6 +24,7 @@ enum class Ink : size_t {
   WetBulb,
   SpecificVolume,
   Marker,
+  Point,  // a kept state point
   Text,
   LineLabel,
   Count,
@@ -61,14 +62,16 @@ struct SceneText {
 struct SceneMarker {
   PixelPoint At;
   double RadiusPx;
+  Ink Kind = Ink::Marker;
 };
 
 struct ChartScene {
   double Width;
   double Height;
   PixelRect Plot;
-  std::vector<ScenePath> Paths;  // in drawing order
-  std::vector<SceneText> Texts;  // drawn over the paths
+  std::vector<ScenePath> Paths;     // in drawing order
+  std::vector<SceneText> Texts;     // drawn over the paths
+  std::vector<SceneMarker> Points;  // the kept state points, under the marker
   std::optional<SceneMarker> Marker;
 };
 
@@ -92,8 +95,13 @@ struct ChartMarkerSpec {
 // chart is drawn with; an ideograph is a whole size).
 PixelRect TextBox(const SceneText& text);
 
+// The scene of a chart with its marked state and the state points, each labelled with its name.
 ChartScene BuildChartScene(const std::vector<ChartLine>& lines, const ChartRange& range,
                            const ChartTexts& texts, const std::optional<ChartMarkerSpec>& marker,
-                           double width, double height, std::string_view separator);
+                           double width, double height, std::string_view separator,
+                           const std::vector<ChartMarkerSpec>& points = {});
+
+// The radius within which a click or the pointer picks a state point, in pixels.
+inline constexpr double PointPickRadiusPx = 8.0;
 
 }  // namespace vaporin

@@ -88,12 +88,14 @@ std::string ChartSvg(const ChartScene& scene) {
     if (path.Clipped) svg += " clip-path=\"url(#plot)\"";
     svg += "/>\n";
   }
-  if (scene.Marker) {
-    const InkStyle& style = StyleOf(Ink::Marker);
-    svg += "<circle cx=\"" + Number(scene.Marker->At.X) + "\" cy=\"" + Number(scene.Marker->At.Y) +
-           "\" r=\"" + Number(scene.Marker->RadiusPx) + "\" fill=\"" + Colour(style) +
+  auto dot = [&svg](const SceneMarker& marker) {
+    const InkStyle& style = StyleOf(marker.Kind);
+    svg += "<circle cx=\"" + Number(marker.At.X) + "\" cy=\"" + Number(marker.At.Y) + "\" r=\"" +
+           Number(marker.RadiusPx) + "\" fill=\"" + Colour(style) +
            "\" stroke=\"#ffffff\" stroke-width=\"" + Number(style.WidthPx) + "\"/>\n";
-  }
+  };
+  for (const SceneMarker& point : scene.Points) dot(point);
+  if (scene.Marker) dot(*scene.Marker);
   for (const SceneText& text : scene.Texts) {
     svg += "<text x=\"" + Number(text.At.X) + "\" y=\"" + Number(text.At.Y) +
            "\" font-family=\"sans-serif\" font-size=\"" + Number(text.SizePx) + "\" fill=\"" +

@@ -1,5 +1,7 @@
 #include "chart/psychro_chart.h"
 
+#include <cmath>
+
 #include "units/unit_conversions.h"
 
 namespace vaporin {
@@ -20,14 +22,23 @@ void PsychroChart::SetMark(std::optional<ChartMark> mark) {
   Update();
 }
 
-ChartPoint PsychroChart::MarkPoint() const {
-  return {TemperatureToDisplay(mark_->DryBulbC, units_.TemperatureUnit),
-          SpecHumidityToDisplay(mark_->HumidityRatio, units_.SpecificHumidityUnit)};
+void PsychroChart::SetPoints(std::vector<ChartMark> points) {
+  points_ = std::move(points);
+  Update();
+}
+
+ChartPoint PsychroChart::PointOf(const ChartMark& mark) const {
+  return {TemperatureToDisplay(mark.DryBulbC, units_.TemperatureUnit),
+          SpecHumidityToDisplay(mark.HumidityRatio, units_.SpecificHumidityUnit)};
 }
 
 void PsychroChart::Update() {
   range_ = DefaultChartRange(units_);
-  if (mark_) range_ = IncludePoint(range_, ClampedTo(ChartLimits(units_), MarkPoint()));
+  const ChartRange limits = ChartLimits(units_);
+  if (mark_) range_ = IncludePoint(range_, ClampedTo(limits, PointOf(*mark_)));
+  for (const ChartMark& point : points_) {
+    range_ = IncludePoint(range_, ClampedTo(limits, PointOf(point)));
+  }
   LinesKey key{params_.PAtmKPa,
                units_.TemperatureUnit,
                units_.SpecificHumidityUnit,
@@ -44,15 +55,35 @@ ChartMapping PsychroChart::MappingFor(double width, double height) const {
 }
 
 ChartScene PsychroChart::Scene(double width, double height) const {
-  std::optional<ChartMarkerSpec> marker;
-  if (mark_) {
-    // A state beyond the chart's limits sits at the edge, with an arrow the way it lies.
-    const ChartPoint point = MarkPoint();
+  // A state beyond the chart's limits sits at the edge, with an arrow the way it lies.
+  auto spec = [this](const ChartMark& mark) {
+    const ChartPoint point = PointOf(mark);
     const ChartPoint shown = ClampedTo(range_, point);
     auto way = [](double actual, double at) { return actual > at ? 1 : actual < at ? -1 : 0; };
-    marker = ChartMarkerSpec{shown, mark_->Label, way(point.X, shown.X), way(point.Y, shown.Y)};
+    return ChartMarkerSpec{shown, mark.Label, way(point.X, shown.X), way(point.Y, shown.Y)};
+  };
+  std::optional<ChartMarkerSpec> marker;
+  if (mark_) marker = spec(*mark_);
+  std::vector<ChartMarkerSpec> points;
+  points.reserve(points_.size());
+  for (const ChartMark& point : points_) points.push_back(spec(point));
+  return BuildChartScene(lines_, range_, texts_, marker, width, height, separator_, points);
+}
+
+std::optional<size_t> PsychroChart::PointAtPixel(PixelPoint pixel, double width,
+                                                 double height) const {
+  const ChartMapping mapping = MappingFor(width, height);
+  std::optional<size_t> nearest;
+  double nearestDistance = PointPickRadiusPx;
+  for (size_t i = 0; i < points_.size(); ++i) {
+    const PixelPoint at = mapping.ToPixel(ClampedTo(range_, PointOf(points_[i])));
+    const double distance = std::hypot(at.X - pixel.X, at.Y - pixel.Y);
+    if (distance <= nearestDistance) {
+      nearest = i;
+      nearestDistance = distance;
+    }
   }
-  return BuildChartScene(lines_, range_, texts_, marker, width, height, separator_);
+  return nearest;
 }
 
 std::optional<ChartState> PsychroChart::StateAtPixel(PixelPoint pixel, double width,

@@ -28,6 +28,11 @@ class PsychroChart {
   void SetUp(const PsychroParams& params, const UnitSettings& units, std::string separator,
              ChartTexts texts);
   void SetMark(std::optional<ChartMark> mark);
+  // The kept state points, each labelled with its name; the range grows to hold them.
+  void SetPoints(std::vector<ChartMark> points);
+  const std::vector<ChartMark>& Points() const { return points_; }
+  // The state point drawn nearest a pixel, within PointPickRadiusPx of it; none farther.
+  std::optional<size_t> PointAtPixel(PixelPoint pixel, double width, double height) const;
 
   const ChartRange& Range() const { return range_; }
   const std::vector<ChartLine>& Lines() const { return lines_; }
@@ -39,14 +44,15 @@ class PsychroChart {
 
  private:
   void Update();
-  // The mark in the user's units.
-  ChartPoint MarkPoint() const;
+  // A mark in the user's units.
+  ChartPoint PointOf(const ChartMark& mark) const;
 
   PsychroParams params_;
   UnitSettings units_;
   std::string separator_ = ".";
   ChartTexts texts_;
   std::optional<ChartMark> mark_;
+  std::vector<ChartMark> points_;
   ChartRange range_{};
   std::vector<ChartLine> lines_;
   // What the lines were computed for.

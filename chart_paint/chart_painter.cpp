@@ -76,12 +76,13 @@ void PaintChartScene(QPainter& painter, const ChartScene& scene) {
     }
   }
   painter.setClipping(false);
-  if (scene.Marker) {
-    painter.setPen(QPen(Qt::white, StyleOf(Ink::Marker).WidthPx));
-    painter.setBrush(ColourOf(Ink::Marker));
-    painter.drawEllipse(QPointF(scene.Marker->At.X, scene.Marker->At.Y), scene.Marker->RadiusPx,
-                        scene.Marker->RadiusPx);
-  }
+  auto paintDot = [&painter](const SceneMarker& dot) {
+    painter.setPen(QPen(Qt::white, StyleOf(dot.Kind).WidthPx));
+    painter.setBrush(ColourOf(dot.Kind));
+    painter.drawEllipse(QPointF(dot.At.X, dot.At.Y), dot.RadiusPx, dot.RadiusPx);
+  };
+  for (const SceneMarker& point : scene.Points) paintDot(point);
+  if (scene.Marker) paintDot(*scene.Marker);
   for (const SceneText& text : scene.Texts) PaintText(painter, text);
   painter.restore();
 }

@@ -3,8 +3,10 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "chart/chart_scene.h"
+#include "chart/psychro_chart.h"
 #include "core/solving.h"
 
 namespace vaporin::cli {
@@ -23,10 +25,10 @@ class ChartNotWritten : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The chart under `preferences`, marking `solved` when it is a state (none: no state marked), in
-// the language of the preferences, written to `file`. Throws ChartNotWritten when it cannot be
-// written.
+// The chart under `preferences`, marking `solved` when it is a state (none: no state marked) and
+// showing `points`, in the language of the preferences, written to `file`. Throws
+// ChartNotWritten when it cannot be written.
 void WriteChartFile(const Preferences& preferences, const Solution* solved, const std::string& file,
-                    const PngWriter& writePng);
+                    const PngWriter& writePng, std::vector<ChartMark> points = {});
 
 }  // namespace vaporin::cli

@@ -48,16 +48,28 @@ std::string JsonString(const std::string& text) {
 }
 }  // namespace
 
-void PrintProject(const std::string& file, const Options& options, Preferences preferences,
-                  std::ostream& out) {
-  const ProjectRead read = ReadProject(file);
+Project ReadProjectFile(const std::string& file) {
+  ProjectRead read = ReadProject(file);
   if (!read.Project) throw UsageError("--project: cannot read " + file + ": " + read.Problem);
-  if (!options.PressurePa) preferences.Units.PressurePa = read.Project->PressurePa;
+  return std::move(*read.Project);
+}
+
+std::vector<ChartMark> ChartPointsOf(const Project& project, const Preferences& preferences) {
+  std::vector<ChartMark> points;
+  for (const StatePoint& point : project.Points) {
+    const Solution solved = SolvePoint(point, preferences);
+    if (solved.Solved) points.push_back({solved.State.DB, solved.State.SH, point.Name});
+  }
+  return points;
+}
+
+void PrintPoints(const Project& project, const Options& options, const Preferences& preferences,
+                 std::ostream& out) {
   const Precision digits = options.Digits;
   if (options.Format == OutputFormat::Csv) out << "name," << QuantityNamesCsv() << ",status\n";
   if (options.Format == OutputFormat::Json) out << "[";
   bool first = true;
-  for (const StatePoint& point : read.Project->Points) {
+  for (const StatePoint& point : project.Points) {
     const Solution solved = SolvePoint(point, preferences);
     const SolvedState state{solved.Texts, ValuesOf(solved.State, preferences)};
     const std::string reason(SourceText(solved.Reason.value_or(TextId::NoAirState)));

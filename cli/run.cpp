@@ -58,7 +58,8 @@ std::string Usage() {
          "  --chart FILE.svg|FILE.png   the psychrometric chart, 1200 x 800, marking the state\n"
          "                        when one is given, in the settings' language with --settings\n"
          "  --project FILE.vaporin   the points of a project, solved at its pressure (or at\n"
-         "                        --pressure's), in the chosen format\n"
+         "                        --pressure's), in the chosen format; with --chart, the\n"
+         "                        chart shows them as named dots\n"
          "  --help, --version\n"
          "\n"
          "exit status: 0 solved (in batch mode: read to the end), 1 no state, 2 usage error,\n"
@@ -133,12 +134,19 @@ int RunOptions(const std::vector<std::string>& arguments, std::istream& in, std:
     const Preferences preferences =
         WithUnits(Preferences{}, ChosenUnits(options, environment, err));
     if (options.ProjectFile) {
-      if (options.Batch || options.ChartFile || !options.Values.empty()) {
+      if (options.Batch || !options.Values.empty()) {
         throw UsageError(
-            "--project prints a project's points; give no --batch, --chart or "
-            "NAME=VALUE with it");
+            "--project prints a project's points; give no --batch or NAME=VALUE with it");
       }
-      PrintProject(*options.ProjectFile, options, preferences, out);
+      const Project project = ReadProjectFile(*options.ProjectFile);
+      // At the project's pressure unless the options give one.
+      Preferences atProject = preferences;
+      if (!options.PressurePa) atProject.Units.PressurePa = project.PressurePa;
+      if (options.ChartFile) {
+        WriteChartFile(atProject, nullptr, *options.ChartFile, writePng,
+                       ChartPointsOf(project, atProject));
+      }
+      PrintPoints(project, options, atProject, out);
       return ExitSolved;
     }
     if (!options.Batch) return SolveOne(options, preferences, out, err, writePng);

@@ -34,6 +34,17 @@ class FakePlatform final : public Platform {
     SaveDialogTitles << title;
     return SaveFileName;
   }
+  // What an open dialog and the question about unsaved changes answer, and the questions asked.
+  QString OpenFileName;
+  SaveChoice SaveChangesAnswer = SaveChoice::Cancel;
+  QStringList SaveChangesQuestions;
+  QString AskOpenFileName(QWidget*, const QString&, const QStringList&) override {
+    return OpenFileName;
+  }
+  SaveChoice AskSaveChanges(QWidget*, const QString& question) override {
+    SaveChangesQuestions << question;
+    return SaveChangesAnswer;
+  }
   void EndProcess(int exitCode) override { EndedWith = exitCode; }
 };
 

@@ -1,0 +1,181 @@
+#include "app/points_window.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+namespace vaporin {
+
+namespace {
+constexpr int DefaultWidth = 900;  // px: the name, the note and ten quantities
+constexpr int DefaultHeight = 320;
+constexpr int MinColumnWidth = 80;  // px, a name or a seven-digit number
+constexpr int HeaderPadding = 16;   // px beside a header's text
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("PointsWindow"));
+  resize(DefaultWidth, DefaultHeight);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  Menus = new QMenuBar(this);
+  layout->setMenuBar(Menus);
+  Table = new QTableWidget(this);
+  Table->setObjectName(QStringLiteral("PointsTable"));
+  Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  Table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  Table->setAlternatingRowColors(true);
+  Table->verticalHeader()->setVisible(false);
+  Table->horizontalHeader()->setStretchLastSection(true);
+  layout->addWidget(Table);
+
+  auto* file = Menus->addMenu(QString());
+  menus_.emplace_back(file, ProjectTextId::File);
+  connect(AddAction(file, ProjectTextId::New, QKeySequence::New), &QAction::triggered, this,
+          &PointsWindow::NewRequested);
+  connect(AddAction(file, ProjectTextId::Open, QKeySequence::Open), &QAction::triggered, this,
+          &PointsWindow::OpenRequested);
+  connect(AddAction(file, ProjectTextId::Save, QKeySequence::Save), &QAction::triggered, this,
+          &PointsWindow::SaveRequested);
+  connect(AddAction(file, ProjectTextId::SaveAs, QKeySequence::SaveAs), &QAction::triggered, this,
+          &PointsWindow::SaveAsRequested);
+  connect(AddAction(file, ProjectTextId::ExportCsv, QKeySequence()), &QAction::triggered, this,
+          &PointsWindow::ExportRequested);
+  file->addSeparator();
+  connect(AddAction(file, ProjectTextId::Close, QKeySequence::Close), &QAction::triggered, this,
+          &QWidget::close);
+
+  auto* edit = Menus->addMenu(QString());
+  menus_.emplace_back(edit, ProjectTextId::Edit);
+  undo_ = AddAction(edit, ProjectTextId::Undo, QKeySequence::Undo);
+  connect(undo_, &QAction::triggered, this, &PointsWindow::UndoRequested);
+  redo_ = AddAction(edit, ProjectTextId::Redo, QKeySequence::Redo);
+  connect(redo_, &QAction::triggered, this, &PointsWindow::RedoRequested);
+  edit->addSeparator();
+  connect(AddAction(edit, ProjectTextId::Copy, QKeySequence::Copy), &QAction::triggered, this,
+          &PointsWindow::CopyRequested);
+  connect(AddAction(edit, ProjectTextId::Delete, QKeySequence::Delete), &QAction::triggered, this,
+          &PointsWindow::DeleteRequested);
+  connect(AddAction(edit, ProjectTextId::MoveUp, QKeySequence(Qt::ALT | Qt::Key_Up)),
+          &QAction::triggered, this, [this] { emit MoveRequested(-1); });
+  connect(AddAction(edit, ProjectTextId::MoveDown, QKeySequence(Qt::ALT | Qt::Key_Down)),
+          &QAction::triggered, this, [this] { emit MoveRequested(1); });
+
+  connect(Table, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (!filling_ && row >= 0) emit RowChosen(static_cast<size_t>(row));
+  });
+  connect(Table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (filling_) return;
+    const auto row = static_cast<size_t>(item->row());
+    if (item->column() == NameColumn) emit NameEdited(row, item->text());
+    if (item->column() == NoteColumn) emit NoteEdited(row, item->text());
+  });
+  EnableHistory(false, false);
+}
+
+QAction* PointsWindow::AddAction(QWidget* menu, ProjectTextId text, const QKeySequence& keys) {
+  auto* action = new QAction(this);
+  action->setShortcut(keys);
+  // The table's own keys (Delete in an edited cell, Ctrl+C of a cell's text) win while a cell
+  // is being edited; elsewhere in the window the menu's keys work.
+  action->setShortcutContext(Qt::WindowShortcut);
+  menu->addAction(action);
+  items_.push_back({action, text});
+  return action;
+}
+
+void PointsWindow::Translate(std::string_view code) {
+  for (const auto& [menu, text] : menus_) menu->setTitle(FromUtf8(ProjectTextIn(text, code)));
+  for (const Item& item : items_) item.Action->setText(FromUtf8(ProjectTextIn(item.Text, code)));
+  Table->setAccessibleName(FromUtf8(ProjectTextIn(ProjectTextId::StatePoints, code)));
+}
+
+void PointsWindow::EnableHistory(bool canUndo, bool canRedo) {
+  undo_->setEnabled(canUndo);
+  redo_->setEnabled(canRedo);
+}
+
+void PointsWindow::ShowTable(const QStringList& headers, const std::vector<QStringList>& rows) {
+  filling_ = true;
+  const int current = Table->currentRow();
+  Table->setUpdatesEnabled(false);
+  if (headers != headers_) {
+    headers_ = headers;
+    // A quantity's unit on a line of its own, and each column as wide as its header's longer
+    // line, so that no header is cut off.
+    QStringList shown;
+    for (const QString& header : headers)
+      shown << QString(header).replace(QStringLiteral(" ["), QStringLiteral("\n["));
+    Table->setColumnCount(static_cast<int>(headers.size()));
+    Table->setHorizontalHeaderLabels(shown);
+    const QFontMetrics metrics(Table->horizontalHeader()->font());
+    for (int c = 0; c < shown.size(); ++c) {
+      int width = MinColumnWidth;
+      for (const QString& line : shown[c].split(QLatin1Char('\n'))) {
+        width = std::max(width, metrics.horizontalAdvance(line) + HeaderPadding);
+      }
+      Table->setColumnWidth(c, width);
+    }
+  }
+  Table->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const QStringList& cells = rows[static_cast<size_t>(r)];
+    for (int c = 0; c < headers.size(); ++c) {
+      auto* item = Table->item(r, c);
+      if (item == nullptr) {
+        item = new QTableWidgetItem;
+        Table->setItem(r, c, item);
+      }
+      item->setText(c < cells.size() ? cells[c] : QString());
+      Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+      if (c == NameColumn || c == NoteColumn) flags |= Qt::ItemIsEditable;
+      item->setFlags(flags);
+      item->setTextAlignment(c < FirstQuantityColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                     : Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // A point without a state here: its reason spans the quantities.
+    const bool spanned = cells.size() == FirstQuantityColumn + 1 && headers.size() > cells.size();
+    if (spanned != (Table->columnSpan(r, FirstQuantityColumn) > 1)) {
+      Table->setSpan(r, FirstQuantityColumn, 1,
+                     spanned ? static_cast<int>(headers.size()) - FirstQuantityColumn : 1);
+    }
+  }
+  if (current >= 0 && current < Table->rowCount()) Table->setCurrentCell(current, 0);
+  Table->setUpdatesEnabled(true);
+  filling_ = false;
+}
+
+std::vector<size_t> PointsWindow::SelectedRows() const {
+  std::set<size_t> rows;
+  for (const QModelIndex& index : Table->selectionModel()->selectedRows()) {
+    rows.insert(static_cast<size_t>(index.row()));
+  }
+  if (rows.empty() && Table->currentRow() >= 0)
+    rows.insert(static_cast<size_t>(Table->currentRow()));
+  return {rows.begin(), rows.end()};
+}
+
+void PointsWindow::SelectRow(size_t row) {
+  filling_ = true;
+  Table->setCurrentCell(static_cast<int>(row), NameColumn);
+  Table->selectRow(static_cast<int>(row));
+  filling_ = false;
+}
+
+void PointsWindow::closeEvent(QCloseEvent* event) {
+  emit Closed();
+  event->accept();
+}
+
+}  // namespace vaporin

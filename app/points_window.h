@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QWidget>
+#include <cstddef>
+#include <vector>
+
+#include "i18n/project_texts.h"
+
+class QAction;
+class QMenuBar;
+class QTableWidget;
+
+namespace vaporin {
+
+// The state points' own window: a table of the points and the File and Edit menus. It only
+// shows what it is given and says what the user asked for; the main window does the work.
+class PointsWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PointsWindow(QWidget* parent = nullptr);
+
+  // The table's content, the points' cells row by row: name, note, then the quantities.
+  void ShowTable(const QStringList& headers, const std::vector<QStringList>& rows);
+  // The rows selected, top to bottom.
+  std::vector<size_t> SelectedRows() const;
+  void SelectRow(size_t row);
+  // The menus' texts in the language of `code`, and which edits can be undone and redone.
+  void Translate(std::string_view code);
+  void EnableHistory(bool canUndo, bool canRedo);
+
+  QMenuBar* Menus;
+  QTableWidget* Table;
+
+  // The columns before the quantities.
+  static constexpr int NameColumn = 0;
+  static constexpr int NoteColumn = 1;
+  static constexpr int FirstQuantityColumn = 2;
+
+ signals:
+  void NewRequested();
+  void OpenRequested();
+  void SaveRequested();
+  void SaveAsRequested();
+  void ExportRequested();
+  void UndoRequested();
+  void RedoRequested();
+  void CopyRequested();
+  void DeleteRequested();
+  void MoveRequested(int steps);
+  // A row chosen by the user (a click or the arrow keys), not one selected by ShowTable.
+  void RowChosen(size_t row);
+  void NameEdited(size_t row, const QString& text);
+  void NoteEdited(size_t row, const QString& text);
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QAction* AddAction(QWidget* menu, ProjectTextId text, const QKeySequence& keys);
+
+  struct Item {
+    QAction* Action;
+    ProjectTextId Text;
+  };
+  std::vector<Item> items_;
+  std::vector<std::pair<class QMenu*, ProjectTextId>> menus_;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  bool filling_ = false;
+  QStringList headers_;
+};
+
+}  // namespace vaporin

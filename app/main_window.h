@@ -71,7 +71,9 @@ class TForm1 final : public QWidget {
   // State points: the state on show kept under a name (the button or Ctrl+D), listed in their
   // own window, shown again when chosen there, and saved as a project file.
   void Point_Button1Click();
-  void ShowPointsWindow();
+  // Shows the points window; brought to the front and given the focus when `activate`, else
+  // the focus stays where the user types.
+  void ShowPointsWindow(bool activate = true);
   void UpdatePoints();
   void PointChosen(size_t row);
   void PointRenamed(size_t row, const QString& name);

@@ -49,17 +49,22 @@ QString TForm1::ProjectName() const {
 
 void TForm1::Point_Button1Click() {
   const std::optional<EnteredPair> entered = core_.EnteredOnShow(ReadBoxTexts());
-  // Only a state on show can be kept; the two values of a refused pair are not a point.
-  if (!entered) return;
+  // Only a state on show can be kept (the two values of a refused pair are not a point); without
+  // one the button opens the list.
+  if (!entered) {
+    ShowPointsWindow();
+    return;
+  }
   project_.SetPressure(core_.Units().PressurePa);
   const size_t row =
       project_.Add({NextPointName(project_.Project().Points), "", InputsOf(*entered), ""});
-  ShowPointsWindow();
+  // The user goes on typing the next state: the list shows the point, the focus stays here.
+  ShowPointsWindow(false);
   ProjectChanged();
   Points_Window->SelectRow(row);
 }
 
-void TForm1::ShowPointsWindow() {
+void TForm1::ShowPointsWindow(bool activate) {
   if (Points_Window == nullptr) {
     Points_Window = new PointsWindow(this);
     PointsWindow* w = Points_Window;
@@ -85,10 +90,13 @@ void TForm1::ShowPointsWindow() {
     w->move(x(), frameGeometry().bottom() + PointsWindowGap);
     FitOnScreen(w);
   }
+  Points_Window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   Points_Window->show();
   UpdatePoints();
-  Points_Window->raise();
-  Points_Window->activateWindow();
+  if (activate) {
+    Points_Window->raise();
+    Points_Window->activateWindow();
+  }
 }
 
 void TForm1::UpdatePoints() {
@@ -318,7 +326,7 @@ void TForm1::StartProject(const QString& file) {
     if (left->File) saved = ReadProject(*left->File).Project;
     project_.Restore(left->Project, saved.value_or(Project{}), left->File);
     TakeOverProjectPressure();
-    ShowPointsWindow();
+    ShowPointsWindow(false);
     ProjectChanged();
   }
   if (!file.isEmpty()) OpenProject(file);

@@ -8,7 +8,8 @@ rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/vaporin bin/vaporin-calc share/applications/$id.desktop \
   share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-  share/doc/vaporin/copyright share/man/man1/vaporin.1.gz share/man/man1/vaporin-calc.1.gz; do
+  share/doc/vaporin/copyright share/man/man1/vaporin.1.gz share/man/man1/vaporin-calc.1.gz \
+  share/mime/packages/$id.xml; do
   test -e "$prefix/$file" || { echo "not installed: $file"; exit 1; }
 done
 for size in 16 24 32 48 64 128 256; do
@@ -24,5 +25,10 @@ hints=$(desktop-file-validate "$prefix/share/applications/$id.desktop")
 for page in vaporin vaporin-calc; do
   zcat "$prefix/share/man/man1/$page.1.gz" | head -n 1 | grep -q '^\.TH' || { echo "bad manual $page"; exit 1; }
 done
+# The project type: a valid MIME package that names *.vaporin, and the desktop entry opening it.
+update-mime-database "$prefix/share/mime" >/dev/null
+grep -q '^application/x-vaporin' "$prefix/share/mime/types" || { echo "no project MIME type"; exit 1; }
+grep -q '^MimeType=application/x-vaporin;' "$prefix/share/applications/$id.desktop" ||
+  { echo "the desktop entry opens no projects"; exit 1; }
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 echo "installed files validate"

@@ -61,6 +61,9 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   undo_ = AddAction(edit, ProjectTextId::Undo, QKeySequence::Undo);
   connect(undo_, &QAction::triggered, this, &PointsWindow::UndoRequested);
   redo_ = AddAction(edit, ProjectTextId::Redo, QKeySequence::Redo);
+  // Both conventions, whatever the desktop's theme says.
+  redo_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(redo_, &QAction::triggered, this, &PointsWindow::RedoRequested);
   edit->addSeparator();
   connect(AddAction(edit, ProjectTextId::Copy, QKeySequence::Copy), &QAction::triggered, this,

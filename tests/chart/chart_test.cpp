@@ -221,6 +221,34 @@ TEST(PsychroChart, TheRangeGrowsToHoldTheMarkAndShrinksBack) {
   EXPECT_FALSE(chart.Scene(WidthPx, HeightPx).Marker);
 }
 
+// State points are named dots under the marker; the range grows to hold the farthest, and a
+// pixel picks the nearest dot within the pick radius, none farther.
+TEST(PsychroChart, StatePointsAreNamedDotsThatAPixelPicks) {
+  PsychroChart chart = ChartIn(Units(UnitOfTemperature::Celsius, UnitOfSpecHumidity::GramsPerKg));
+  chart.SetPoints({{20.0, 0.008, "Return"}, {61.0, 0.050, "Hot"}, {21.0, 0.008, "B"}});
+  EXPECT_EQ(chart.Range(), (ChartRange{-10.0, 65.0, 0.0, 50.0}));
+  const ChartScene scene = chart.Scene(WidthPx, HeightPx);
+  ASSERT_EQ(scene.Points.size(), 3u);
+  EXPECT_FALSE(scene.Marker);
+  for (const SceneMarker& dot : scene.Points) {
+    EXPECT_EQ(dot.Kind, Ink::Point);
+    EXPECT_TRUE(scene.Plot.Contains(dot.At));
+  }
+  for (const char* name : {"Return", "Hot", "B"}) {
+    EXPECT_TRUE(std::any_of(scene.Texts.begin(), scene.Texts.end(),
+                            [&](const SceneText& t) { return t.Text == name; }))
+        << name;
+  }
+  const PixelPoint hot = scene.Points[1].At;
+  EXPECT_EQ(chart.PointAtPixel({hot.X + 3, hot.Y - 3}, WidthPx, HeightPx), 1u);
+  EXPECT_FALSE(chart.PointAtPixel({hot.X + PointPickRadiusPx + 1, hot.Y}, WidthPx, HeightPx));
+  // Between two dots a degree apart, the nearer one.
+  const PixelPoint b = scene.Points[2].At;
+  EXPECT_EQ(chart.PointAtPixel({b.X - 1, b.Y}, WidthPx, HeightPx), 2u);
+  chart.SetPoints({});
+  EXPECT_NE(chart.Range(), (ChartRange{-10.0, 65.0, 0.0, 50.0}));
+}
+
 // A state beyond the chart's limits (almost pure steam, air hotter than any process) widens the
 // range only to the limits: it is marked at the edge with an arrow pointing its way, and every
 // text of the scales stays short enough to read.

@@ -397,6 +397,15 @@ TEST(Project, PrintsItsPointsSolvedAtItsPressure) {
   EXPECT_EQ(refused.Status, ExitUsage);
   EXPECT_NE(refused.Err.find("line 1, column 14: not JSON"), std::string::npos) << refused.Err;
   EXPECT_EQ(RunWith({"--project", file, "--batch"}).Status, ExitUsage);
+
+  // With --chart, the chart names the points that have a state at the pressure in force.
+  const std::string chart = folder.File("points.svg");
+  EXPECT_EQ(RunWith({"--project", file, "--pressure", "60kPa", "--chart", chart}).Status,
+            ExitSolved);
+  std::ifstream in(chart);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(svg.find(">Outdoor, north</text>"), std::string::npos);
+  EXPECT_EQ(svg.find(">Hot</text>"), std::string::npos);
 }
 
 TEST(Batch, SolvesGoodRowsAndReportsBadOnesWithoutStopping) {

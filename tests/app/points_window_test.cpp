@@ -1,0 +1,226 @@
+#include "app/points_window.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include "app/chart_window.h"
+#include "app/main_window.h"
+#include "project/project.h"
+#include "tests/app/open_window_test.h"
+#include "tests/app/test_timeouts.h"
+#include "tests/app/window_driver.h"
+#include "tests/app/window_test_main.h"
+
+using namespace vaporin;
+
+// State points through the window as a user keeps them: Ctrl+D, the points window's table and
+// menus, the project file and the chart.
+class PointsWindowTest : public OpenWindowTest {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir data_;
+
+  PointsWindow& Points() { return *Form().Points_Window; }
+  QTableWidget& Table() { return *Points().Table; }
+
+  void BackToTheMainWindow() {
+    Form().windowHandle()->requestActivate();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), Form().windowHandle(),
+                              WindowTestTimeoutMs);
+  }
+
+  // Types a pair into cleared boxes, as the user does after Esc, and keeps it with Ctrl+D.
+  void KeepState(const QString& dryBulb, const QString& relativeHumidity) {
+    BackToTheMainWindow();
+    QTest::keyClick(Form().DB, Qt::Key_Escape);
+    WindowDriver::Type(Form().DB, dryBulb);
+    WindowDriver::Enter(Form().DB);
+    WindowDriver::Type(Form().RH, relativeHumidity);
+    WindowDriver::Enter(Form().RH);
+    driver_->LetTheTimerTick();
+    QTest::keyClick(Form().windowHandle(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(Form().Points_Window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&Points(), WindowTestTimeoutMs));
+  }
+
+  void KeepThreeStates() {
+    KeepState(QStringLiteral("32"), QStringLiteral("40"));
+    KeepState(QStringLiteral("24"), QStringLiteral("50"));
+    KeepState(QStringLiteral("13"), QStringLiteral("95"));
+  }
+
+  QString Cell(int row, int column) { return Table().item(row, column)->text(); }
+  QStringList Names() {
+    QStringList names;
+    for (int row = 0; row < Table().rowCount(); ++row) names << Cell(row, 0);
+    return names;
+  }
+
+  void ClickRow(int row) {
+    const QRect cell = Table().visualItemRect(Table().item(row, PointsWindow::FirstQuantityColumn));
+    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  }
+
+  void ToThePointsWindow() {
+    Points().windowHandle()->requestActivate();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), Points().windowHandle(),
+                              WindowTestTimeoutMs);
+  }
+
+  // A key in the points window, which the user has gone to.
+  void PointsKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ToThePointsWindow();
+    QTest::keyClick(Points().windowHandle(), key, modifiers);
+  }
+
+  QPoint DotPixel(size_t index) {
+    ChartWindow& chart = *Form().Chart_Window;
+    const ChartScene scene = chart.Chart().Scene(chart.View->width(), chart.View->height());
+    return QPoint(qRound(scene.Points[index].At.X), qRound(scene.Points[index].At.Y));
+  }
+
+  // The project as the program starts it, its unsaved copies kept in a folder of the test's.
+  void StartProject() {
+    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    Form().StartProject(QString());
+  }
+
+ private slots:
+  // Three points kept, renamed, reordered, deleted and brought back; a chosen row is shown in
+  // the main window as if its two values had been typed.
+  void keepsRenamesReordersAndDeletesWithUndo() {
+    StartProject();
+    KeepThreeStates();
+    QCOMPARE(Names(), (QStringList{"A", "B", "C"}));
+    QCOMPARE(Cell(1, PointsWindow::FirstQuantityColumn), QStringLiteral("24.00"));
+    // Vapour pressure and density beside the eight: by hand, 24 °C and 50 % hold 1.4926 kPa of
+    // vapour (half of water's 2.9852 kPa); w = 0.62197 x 1.4926 / (101.325 - 1.4926) = 0.0092991,
+    // v = 0.2871 x 297.15 x (1 + 1.6078 w) / 101.325 = 0.85455 m³/kg, so the moist air's density
+    // is 1.0092991 / 0.85455 = 1.1811 kg/m³.
+    QCOMPARE(Table().columnCount(), PointsWindow::FirstQuantityColumn + 10);
+    QCOMPARE(Cell(1, PointsWindow::FirstQuantityColumn + 8), QStringLiteral("1.493"));
+    QCOMPARE(Cell(1, PointsWindow::FirstQuantityColumn + 9), QStringLiteral("1.181"));
+
+    // The name's cell clicked and F2, as a user renames a point from the keyboard.
+    const QRect name = Table().visualItemRect(Table().item(1, PointsWindow::NameColumn));
+    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::NoModifier, name.center());
+    QCOMPARE(Table().currentColumn(), PointsWindow::NameColumn);
+    PointsKey(Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((editor = Table().viewport()->findChild<QLineEdit*>()) != nullptr,
+                             WindowTestTimeoutMs);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Return air"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(Names(), (QStringList{"A", "Return air", "C"}), WindowTestTimeoutMs);
+
+    ClickRow(2);
+    PointsKey(Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(Names(), (QStringList{"A", "C", "Return air"}));
+    QCOMPARE(Table().currentRow(), 1);
+    PointsKey(Qt::Key_Delete);
+    QCOMPARE(Names(), (QStringList{"A", "Return air"}));
+    PointsKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Names(), (QStringList{"A", "C", "Return air"}));
+    PointsKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Names(), (QStringList{"A", "Return air"}));
+
+    ClickRow(1);
+    QCOMPARE(Form().DB->text(), QStringLiteral("24.00"));
+    QCOMPARE(Form().RH->text(), QStringLiteral("50.00"));
+    QVERIFY(Points().isWindowModified());
+  }
+
+  // Saved, reopened, drawn: the file keeps every point, the title names it, and the chart shows
+  // three named dots; hovering one names it, a click on one shows it.
+  void savesReopensAndDrawsThePoints() {
+    StartProject();
+    KeepThreeStates();
+    const QString file = driver_->Platform->Documents + QStringLiteral("/plant room.vaporin");
+    driver_->Platform->SaveFileName = file;
+    PointsKey(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFile::exists(file));
+    QVERIFY(!Points().isWindowModified());
+    QVERIFY(Points().windowTitle().startsWith(QStringLiteral("plant room.vaporin[*]")));
+
+    PointsKey(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(Table().rowCount(), 0);
+    driver_->Platform->OpenFileName = file;
+    PointsKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Names(), (QStringList{"A", "B", "C"}));
+    QCOMPARE(driver_->Platform->SaveChangesQuestions, QStringList());
+
+    BackToTheMainWindow();
+    QTest::keyClick(Form().windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(Form().Chart_Window, WindowTestTimeoutMs));
+    const std::vector<ChartMark>& dots = Form().Chart_Window->Chart().Points();
+    QCOMPARE(dots.size(), size_t{3});
+    QCOMPARE(QString::fromStdString(dots[2].Label), QStringLiteral("C"));
+    ChartView* view = Form().Chart_Window->View;
+    QWindow* chartWindow = Form().Chart_Window->windowHandle();
+    QTest::mouseMove(chartWindow, view->mapTo(Form().Chart_Window, QPoint(1, 1)));
+    QTest::mouseMove(chartWindow, view->mapTo(Form().Chart_Window, DotPixel(1)));
+    QVERIFY2(Form().Chart_Window->Readout->text().startsWith(QStringLiteral("B: ")),
+             qPrintable(Form().Chart_Window->Readout->text()));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, DotPixel(0));
+    QCOMPARE(Form().DB->text(), QStringLiteral("32.00"));
+    QCOMPARE(Table().currentRow(), 0);
+  }
+
+  // Unsaved changes: closing asks, and Cancel keeps the window; a project opened at 60 kPa
+  // solves its points there, one saying it has no state; a broken file says why and is left
+  // as it was.
+  void asksBeforeLosingChangesAndNeverOverwritesABrokenFile() {
+    StartProject();
+    KeepState(QStringLiteral("25"), QStringLiteral("50"));
+    driver_->Platform->SaveChangesAnswer = Platform::SaveChoice::Cancel;
+    QVERIFY(!Form().close());
+    QCOMPARE(driver_->Platform->SaveChangesQuestions,
+             QStringList{QStringLiteral("Save the changes to Untitled?")});
+    QVERIFY(Form().isVisible());
+
+    Project thin;
+    thin.PressurePa = 60000;
+    thin.Points = {{"Hot", "", {{{EditBox::DB, 90.0}, {EditBox::RH, 90.0}}}, ""},
+                   {"Mild", "", {{{EditBox::DB, 25.0}, {EditBox::RH, 50.0}}}, ""}};
+    const QString file = driver_->Platform->Documents + QStringLiteral("/thin.vaporin");
+    WriteProject(thin, file.toStdString());
+    driver_->Platform->SaveChangesAnswer = Platform::SaveChoice::Discard;
+    driver_->Platform->OpenFileName = file;
+    PointsKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Names(), (QStringList{"Hot", "Mild"}));
+    QCOMPARE(Cell(0, PointsWindow::FirstQuantityColumn),
+             QStringLiteral("Outside the range of the calculation"));
+    QCOMPARE(Form().Core().Units().PressurePa, 60000);
+    // 0.622 x 1.585 / (60 - 1.585) = 0.01688 kg/kg(DA) at 60 kPa.
+    QCOMPARE(Cell(1, PointsWindow::FirstQuantityColumn + 3), QStringLiteral("0.01688"));
+
+    const QString broken = driver_->Platform->Documents + QStringLiteral("/broken.vaporin");
+    {
+      QFile out(broken);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write("{\"format\": \"vaporin-project\",\n \"version\": 1,,}");
+    }
+    driver_->Platform->OpenFileName = broken;
+    PointsKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(ErrorsShown.size(), 1);
+    QVERIFY2(ErrorsShown.front().contains(QStringLiteral("line 2, column")),
+             qPrintable(ErrorsShown.front()));
+    ErrorsShown.clear();
+    QCOMPARE(Names(), (QStringList{"Hot", "Mild"}));
+    QFile kept(broken);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("{\"format\": \"vaporin-project\",\n \"version\": 1,,}"));
+  }
+};
+
+VAPORIN_WINDOW_TEST_MAIN(PointsWindowTest)
+
+#include "points_window_test.moc"

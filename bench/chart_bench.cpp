@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <string>
+#include <vector>
 
 #include "chart/psychro_chart.h"
 #include "chart_paint/chart_painter.h"
@@ -42,6 +44,23 @@ void BM_SceneAt1200x800(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(chart.Scene(WidthPx, HeightPx));
 }
 BENCHMARK(BM_SceneAt1200x800)->Unit(benchmark::kMillisecond);
+
+// The same with a hundred state points on it, each a named dot.
+void BM_RedrawWith100PointsAt1200x800(benchmark::State& state) {
+  PsychroChart chart = MarkedChart();
+  std::vector<ChartMark> points;
+  for (int i = 0; i < 100; ++i) {
+    points.push_back({0.4 * i, 0.002 + 0.0001 * i, "P" + std::to_string(i)});
+  }
+  chart.SetPoints(std::move(points));
+  QImage image(WidthPx, HeightPx, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintChartScene(painter, chart.Scene(WidthPx, HeightPx));
+  }
+}
+BENCHMARK(BM_RedrawWith100PointsAt1200x800)->Unit(benchmark::kMillisecond);
 
 // Once per change of units, pressure or range.
 void BM_ComputeLines(benchmark::State& state) {

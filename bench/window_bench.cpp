@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "project/project.h"
 #include "tests/app/fake_platform.h"
 
 namespace vaporin {
@@ -77,6 +79,32 @@ void RegisterPairs() {
     })->Unit(benchmark::kMicrosecond);
   }
 }
+
+// Opening a project of a thousand points and showing it: the file read and parsed, each point
+// solved, its row written into the points window's table, the chart drawn with the dots.
+void BM_OpenProjectOf1000Points(benchmark::State& state) {
+  Project project;
+  // A spread of ordinary states, two ways of entering them.
+  for (int i = 0; i < 1000; ++i) {
+    const double dryBulb = 10.0 + (i % 30);
+    const PointInput second = i % 2 == 0 ? PointInput{EditBox::RH, 20.0 + (i % 70)}
+                                         : PointInput{EditBox::WB, dryBulb - 1.0 - (i % 7)};
+    project.Points.push_back(
+        {"P" + std::to_string(i), "", {PointInput{EditBox::DB, dryBulb}, second}, ""});
+  }
+  const std::string file =
+      (std::filesystem::temp_directory_path() / "vaporin-bench.vaporin").string();
+  WriteProject(project, file);
+  Form->Chart_Button1Click();
+  for (auto _ : state) {
+    Form->OpenProject(QString::fromStdString(file));
+    // The table and the chart painted, as a user sees them.
+    QCoreApplication::processEvents();
+  }
+  if (Form->ProjectInHand().Project().Points.size() != 1000) state.SkipWithError("not opened");
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_OpenProjectOf1000Points)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vaporin

@@ -48,8 +48,8 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
           &PointsWindow::OpenRequested);
   connect(AddAction(file, ProjectTextId::Save, QKeySequence::Save), &QAction::triggered, this,
           &PointsWindow::SaveRequested);
-  connect(AddAction(file, ProjectTextId::SaveAs, QKeySequence::SaveAs), &QAction::triggered, this,
-          &PointsWindow::SaveAsRequested);
+  connect(AddAction(file, ProjectTextId::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+          &QAction::triggered, this, &PointsWindow::SaveAsRequested);
   connect(AddAction(file, ProjectTextId::ExportCsv, QKeySequence()), &QAction::triggered, this,
           &PointsWindow::ExportRequested);
   file->addSeparator();

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -149,6 +150,19 @@ class PointsWindowTest : public OpenWindowTest {
     QVERIFY(QFile::exists(file));
     QVERIFY(!Points().isWindowModified());
     QVERIFY(Points().windowTitle().startsWith(QStringLiteral("plant room.vaporin[*]")));
+
+    // Exported as vaporin-calc's CSV: its header, a point a line.
+    const QString csv = driver_->Platform->Documents + QStringLiteral("/plant room.csv");
+    driver_->Platform->SaveFileName = csv;
+    // Alt+F opens the File menu, E its Export CSV.
+    PointsKey(Qt::Key_F, Qt::AltModifier);
+    QMenu* fileMenu = Points().Menus->actions()[0]->menu();
+    QTRY_VERIFY_WITH_TIMEOUT(fileMenu->isVisible(), WindowTestTimeoutMs);
+    QTest::keyClick(fileMenu, Qt::Key_E);
+    QFile exported(csv);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readLine(), QByteArray("name,db,rh,vh,sh,dp,enh,wb,sv,status\n"));
+    QVERIFY(exported.readLine().startsWith("A,32.00,40.00,"));
 
     PointsKey(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(Table().rowCount(), 0);

@@ -14,8 +14,9 @@ namespace vaporin {
 namespace {
 constexpr int DefaultWidth = 900;  // px: the name, the note and ten quantities
 constexpr int DefaultHeight = 320;
-constexpr int MinColumnWidth = 80;  // px, a name or a seven-digit number
-constexpr int HeaderPadding = 16;   // px beside a header's text
+constexpr int MinColumnWidth = 80;    // px, a name or a seven-digit number
+constexpr int NoteColumnWidth = 180;  // px, a few words
+constexpr int HeaderPadding = 16;     // px beside a header's text
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -124,7 +125,7 @@ void PointsWindow::ShowTable(const QStringList& headers, const std::vector<QStri
     Table->setHorizontalHeaderLabels(shown);
     const QFontMetrics metrics(Table->horizontalHeader()->font());
     for (int c = 0; c < shown.size(); ++c) {
-      int width = MinColumnWidth;
+      int width = c == NoteColumn ? NoteColumnWidth : MinColumnWidth;
       for (const QString& line : shown[c].split(QLatin1Char('\n'))) {
         width = std::max(width, metrics.horizontalAdvance(line) + HeaderPadding);
       }

@@ -11,6 +11,7 @@
 #include "i18n/project_texts.h"
 #include "i18n/translation_data.h"
 #include "project/autosave.h"
+#include "project/point_table.h"
 #include "project/project_edits.h"
 #include "settings/settings_store.h"
 
@@ -228,6 +229,13 @@ class TForm1 final : public QWidget {
 
   // The project changed: its table, the chart and the kept copy follow.
   void ProjectChanged();
+  // Each point solved under the preferences in force, once per change of the project, the
+  // units, the pressure or the language; the table and the chart read these rows.
+  void SolvePoints();
+  std::vector<std::string> QuantityHeadersShown();
+  // Runs `write` on the file's path; a failure to write says which file and why.
+  template <typename Write>
+  void WriteOrSayWhy(const QString& file, Write write);
   void KeepProjectCopy();
   // The project's file name without its folder, or "Untitled".
   QString ProjectName() const;
@@ -239,6 +247,7 @@ class TForm1 final : public QWidget {
   Calculator core_;
   ProjectEdits project_;
   std::unique_ptr<Autosave> autosave_;
+  std::vector<PointRow> pointRows_;
   // The project's row of each state point on the chart, in the chart's order.
   std::vector<size_t> chartPointRows_;
   SettingsStore settings_{std::filesystem::path()};

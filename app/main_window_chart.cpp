@@ -63,12 +63,11 @@ void TForm1::UpdateChart() {
                                 : std::nullopt);
   std::vector<ChartMark> points;
   chartPointRows_.clear();
-  const std::vector<StatePoint>& kept = project_.Project().Points;
-  for (size_t i = 0; i < kept.size(); ++i) {
-    const PointRow row = RowOf(kept[i], core_.Preferences());
+  for (size_t i = 0; i < pointRows_.size(); ++i) {
+    const PointRow& row = pointRows_[i];
     // A point without a state at this pressure has no place on the chart.
     if (!row.Solved) continue;
-    points.push_back({row.State.DB, row.State.SH, kept[i].Name});
+    points.push_back({row.State.DB, row.State.SH, project_.Project().Points[i].Name});
     chartPointRows_.push_back(i);
   }
   Chart_Window->Chart().SetPoints(std::move(points));
@@ -87,7 +86,7 @@ void TForm1::ChartHover() {
   if (dot && *dot < chartPointRows_.size()) {
     // A state point: its name and its state as the table shows it.
     const StatePoint& point = project_.Project().Points[chartPointRows_[*dot]];
-    const PointRow row = RowOf(point, core_.Preferences());
+    const PointRow& row = pointRows_[chartPointRows_[*dot]];
     const QString text =
         QString::fromStdString(point.Name + ": " +
                                PointReadout(core_.Preferences(), BaseTitlesShown(),

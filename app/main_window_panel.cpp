@@ -172,6 +172,7 @@ void TForm1::ApplyUnitLabels() {
   Point_Button1->setToolTip(addPoint + QStringLiteral(" (Ctrl+D)"));
   // The points are solved again at a new pressure, which the project then keeps.
   if (!project_.Project().Points.empty()) project_.SetPressure(core_.Units().PressurePa);
+  SolvePoints();
   UpdatePoints();
   Show(core_.RefreshDisplay(ReadBoxTexts()));
   FitTitlesTogether({rows_.begin(), rows_.end()});

@@ -38,6 +38,17 @@ QString FileOf(const std::filesystem::path& path) {
 }
 }  // namespace
 
+template <typename Write>
+void TForm1::WriteOrSayWhy(const QString& file, Write write) {
+  try {
+    write(PathOf(file));
+  } catch (const std::system_error& error) {
+    throw std::runtime_error(Translated(ProjectTextId::CannotSave)
+                                 .arg(file, QString::fromLocal8Bit(error.what()))
+                                 .toStdString());
+  }
+}
+
 QString TForm1::Translated(ProjectTextId id) const {
   return FromUtf8(ProjectTextIn(id, core_.Units().LanguageCode));
 }
@@ -99,20 +110,32 @@ void TForm1::ShowPointsWindow(bool activate) {
   }
 }
 
-void TForm1::UpdatePoints() {
-  if (Points_Window == nullptr) return;
-  const std::string& code = core_.Units().LanguageCode;
+void TForm1::SolvePoints() {
+  pointRows_.clear();
+  pointRows_.reserve(project_.Project().Points.size());
+  for (const StatePoint& point : project_.Project().Points) {
+    pointRows_.push_back(RowOf(point, core_.Preferences()));
+  }
+}
+
+std::vector<std::string> TForm1::QuantityHeadersShown() {
   const BaseTitles titles = BaseTitlesShown();
   std::vector<std::string> boxTitles;
   for (const BoxInfo& info : BoxTable) boxTitles.push_back(titles[info.Title]);
+  return QuantityHeaders(boxTitles, core_.Preferences(), core_.Units().LanguageCode);
+}
+
+void TForm1::UpdatePoints() {
+  if (Points_Window == nullptr) return;
   QStringList headers{Translated(ProjectTextId::Name), Translated(ProjectTextId::Note)};
-  for (const std::string& header : QuantityHeaders(boxTitles, core_.Preferences(), code)) {
+  for (const std::string& header : QuantityHeadersShown()) {
     headers << QString::fromStdString(header);
   }
   std::vector<QStringList> rows;
-  rows.reserve(project_.Project().Points.size());
-  for (const StatePoint& point : project_.Project().Points) {
-    const PointRow row = RowOf(point, core_.Preferences());
+  rows.reserve(pointRows_.size());
+  for (size_t i = 0; i < pointRows_.size(); ++i) {
+    const StatePoint& point = project_.Project().Points[i];
+    const PointRow& row = pointRows_[i];
     QStringList cells{QString::fromStdString(point.Name), QString::fromStdString(point.Note)};
     if (row.Solved) {
       for (const std::string& text : row.Texts) cells << QString::fromStdString(text);
@@ -123,7 +146,7 @@ void TForm1::UpdatePoints() {
     rows.push_back(cells);
   }
   Points_Window->ShowTable(headers, rows);
-  Points_Window->Translate(code);
+  Points_Window->Translate(core_.Units().LanguageCode);
   Points_Window->EnableHistory(project_.CanUndo(), project_.CanRedo());
   Points_Window->setWindowTitle(ProjectName() + QStringLiteral("[*] - ") +
                                 Translated(ProjectTextId::StatePoints) +
@@ -132,6 +155,7 @@ void TForm1::UpdatePoints() {
 }
 
 void TForm1::ProjectChanged() {
+  SolvePoints();
   UpdatePoints();
   UpdateChart();
   KeepProjectCopy();
@@ -175,13 +199,9 @@ void TForm1::PointsRedo() {
 void TForm1::PointsCopy() {
   const std::vector<size_t> rows = Points_Window->SelectedRows();
   if (rows.empty()) return;
-  const std::string& code = core_.Units().LanguageCode;
-  const BaseTitles titles = BaseTitlesShown();
-  std::vector<std::string> boxTitles;
-  for (const BoxInfo& info : BoxTable) boxTitles.push_back(titles[info.Title]);
-  QGuiApplication::clipboard()->setText(QString::fromStdString(
-      RowsAsTabText(project_.Project(), rows, QuantityHeaders(boxTitles, core_.Preferences(), code),
-                    core_.Preferences(), code)));
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(RowsAsTabText(project_.Project(), rows, QuantityHeadersShown(),
+                                           core_.Preferences(), core_.Units().LanguageCode)));
 }
 
 void TForm1::PointsDelete() {
@@ -260,14 +280,8 @@ void TForm1::TakeOverProjectPressure() {
 bool TForm1::ProjectSave() {
   if (!project_.Path()) return ProjectSaveAs();
   project_.SetPressure(core_.Units().PressurePa);
-  try {
-    WriteProject(project_.Project(), *project_.Path());
-  } catch (const std::system_error& error) {
-    throw std::runtime_error(
-        Translated(ProjectTextId::CannotSave)
-            .arg(FileOf(*project_.Path()), QString::fromLocal8Bit(error.what()))
-            .toStdString());
-  }
+  WriteOrSayWhy(FileOf(*project_.Path()),
+                [this](const auto& path) { WriteProject(project_.Project(), path); });
   project_.Saved(*project_.Path());
   ProjectChanged();
   return true;
@@ -283,13 +297,7 @@ bool TForm1::ProjectSaveAs() {
       {Translated(ProjectTextId::ProjectFiles)});
   if (file.isEmpty()) return false;
   project_.SetPressure(core_.Units().PressurePa);
-  try {
-    WriteProject(project_.Project(), PathOf(file));
-  } catch (const std::system_error& error) {
-    throw std::runtime_error(Translated(ProjectTextId::CannotSave)
-                                 .arg(file, QString::fromLocal8Bit(error.what()))
-                                 .toStdString());
-  }
+  WriteOrSayWhy(file, [this](const auto& path) { WriteProject(project_.Project(), path); });
   project_.Saved(PathOf(file));
   ProjectChanged();
   return true;
@@ -306,13 +314,7 @@ void TForm1::ProjectExport() {
   options.Format = cli::OutputFormat::Csv;
   std::ostringstream csv;
   cli::PrintPoints(project_.Project(), options, core_.Preferences(), csv);
-  try {
-    ReplaceFile(PathOf(file), csv.str());
-  } catch (const std::system_error& error) {
-    throw std::runtime_error(Translated(ProjectTextId::CannotSave)
-                                 .arg(file, QString::fromLocal8Bit(error.what()))
-                                 .toStdString());
-  }
+  WriteOrSayWhy(file, [&csv](const auto& path) { ReplaceFile(path, csv.str()); });
 }
 
 void TForm1::StartProject(const QString& file) {

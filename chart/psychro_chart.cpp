@@ -56,17 +56,17 @@ ChartMapping PsychroChart::MappingFor(double width, double height) const {
 
 ChartScene PsychroChart::Scene(double width, double height) const {
   // A state beyond the chart's limits sits at the edge, with an arrow the way it lies.
-  auto spec = [this](const ChartMark& mark) {
+  auto markerOf = [this](const ChartMark& mark) {
     const ChartPoint point = PointOf(mark);
     const ChartPoint shown = ClampedTo(range_, point);
     auto way = [](double actual, double at) { return actual > at ? 1 : actual < at ? -1 : 0; };
     return ChartMarkerSpec{shown, mark.Label, way(point.X, shown.X), way(point.Y, shown.Y)};
   };
   std::optional<ChartMarkerSpec> marker;
-  if (mark_) marker = spec(*mark_);
+  if (mark_) marker = markerOf(*mark_);
   std::vector<ChartMarkerSpec> points;
   points.reserve(points_.size());
-  for (const ChartMark& point : points_) points.push_back(spec(point));
+  for (const ChartMark& point : points_) points.push_back(markerOf(point));
   return BuildChartScene(lines_, range_, texts_, marker, width, height, separator_, points);
 }
 

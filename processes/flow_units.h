@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+// The units of an airflow, of a heat load and of the water a process adds or removes: one
+// table each, with the factor to the unit the calculation works in.
+namespace vaporin {
+
+enum class FlowUnit {
+  CubicMetresPerHour,
+  CubicMetresPerSecond,
+  LitresPerSecond,
+  Cfm,
+  KgPerSecond,
+  KgPerHour,
+  LbPerHour
+};
+
+struct FlowUnitEntry {
+  FlowUnit Id;
+  std::string_view Name;      // as shown
+  std::string_view Spelling;  // on vaporin-calc's command line
+  bool Volume;                // a volume flow (at the entering state), else a dry-air mass flow
+  double PerUnit;             // m³/s of a volume unit, kg/s of a mass unit
+};
+
+namespace flow_factors {
+inline constexpr double SecondsPerHour = 3600.0;
+inline constexpr double CubicMetresPerCubicFoot = 0.028316846592;
+inline constexpr double SecondsPerMinute = 60.0;
+inline constexpr double KilogramsPerPound = 0.45359237;
+inline constexpr double KilowattsPerBtuPerHour = 0.00029307107017;
+inline constexpr double KilowattsPerTon = 3.516852842;  // 12,000 Btu/h
+inline constexpr double KilowattsPerKcalPerHour = 4.1868 / SecondsPerHour;
+}  // namespace flow_factors
+
+inline constexpr std::array<FlowUnitEntry, 7> FlowUnits = {{
+    {FlowUnit::CubicMetresPerHour, "m³/h", "m3/h", true, 1.0 / flow_factors::SecondsPerHour},
+    {FlowUnit::CubicMetresPerSecond, "m³/s", "m3/s", true, 1.0},
+    {FlowUnit::LitresPerSecond, "L/s", "L/s", true, 0.001},
+    {FlowUnit::Cfm, "cfm", "cfm", true,
+     flow_factors::CubicMetresPerCubicFoot / flow_factors::SecondsPerMinute},
+    {FlowUnit::KgPerSecond, "kg/s", "kg/s", false, 1.0},
+    {FlowUnit::KgPerHour, "kg/h", "kg/h", false, 1.0 / flow_factors::SecondsPerHour},
+    {FlowUnit::LbPerHour, "lb/h", "lb/h", false,
+     flow_factors::KilogramsPerPound / flow_factors::SecondsPerHour},
+}};
+
+enum class PowerUnit { Kilowatt, Watt, BtuPerHour, Ton, KcalPerHour };
+
+struct PowerUnitEntry {
+  PowerUnit Id;
+  std::string_view Name;
+  std::string_view Spelling;
+  double KilowattsPerUnit;
+};
+
+inline constexpr std::array<PowerUnitEntry, 5> PowerUnits = {{
+    {PowerUnit::Kilowatt, "kW", "kW", 1.0},
+    {PowerUnit::Watt, "W", "W", 0.001},
+    {PowerUnit::BtuPerHour, "Btu/h", "Btu/h", flow_factors::KilowattsPerBtuPerHour},
+    {PowerUnit::Ton, "ton", "ton", flow_factors::KilowattsPerTon},
+    {PowerUnit::KcalPerHour, "kcal/h", "kcal/h", flow_factors::KilowattsPerKcalPerHour},
+}};
+
+enum class WaterUnit { KgPerHour, LitresPerHour, LbPerHour };
+
+struct WaterUnitEntry {
+  WaterUnit Id;
+  std::string_view Name;
+  double KgPerHourPerUnit;  // a litre of water taken as a kilogram
+};
+
+inline constexpr std::array<WaterUnitEntry, 3> WaterUnits = {{
+    {WaterUnit::KgPerHour, "kg/h", 1.0},
+    {WaterUnit::LitresPerHour, "L/h", 1.0},
+    {WaterUnit::LbPerHour, "lb/h", flow_factors::KilogramsPerPound},
+}};
+
+// The entries by command-line spelling (any case), or none.
+const FlowUnitEntry* FindFlowUnit(std::string_view spelling);
+const PowerUnitEntry* FindPowerUnit(std::string_view spelling);
+const FlowUnitEntry& EntryOf(FlowUnit unit);
+const PowerUnitEntry& EntryOf(PowerUnit unit);
+const WaterUnitEntry& EntryOf(WaterUnit unit);
+
+}  // namespace vaporin

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/solving.h"
+#include "processes/air_process.h"
+#include "processes/mixing.h"
+
+namespace vaporin {
+namespace {
+
+constexpr int32_t SeaLevelPa = 101325;
+constexpr int32_t At1600MetresPa = 83524;  // the standard atmosphere at 1,600 m
+
+Preferences At(int32_t pascals) {
+  Preferences preferences;
+  preferences.Units.PressurePa = pascals;
+  return preferences;
+}
+
+AirState Solved(EditBox first, const char* firstText, EditBox second, const char* secondText,
+                int32_t pascals = SeaLevelPa) {
+  BoxTexts texts;
+  TextOf(texts, first) = firstText;
+  TextOf(texts, second) = secondText;
+  const Solution solution = SolveTyped(texts, At(pascals));
+  EXPECT_TRUE(solution.Solved) << firstText << ", " << secondText;
+  return solution.State;
+}
+
+AirState DbRh(const char* dryBulb, const char* relativeHumidity, int32_t pascals = SeaLevelPa) {
+  return Solved(EditBox::DB, dryBulb, EditBox::RH, relativeHumidity, pascals);
+}
+
+double KJ(double kcal) { return kcal * InitPsychroParams().KcalToKJ; }
+
+// Worked examples, by hand with Hyland and Wexler's saturation pressure, the humidity ratio
+// w = pv / (1.6078 (p - pv)), v = 0.2871 (t + 273.15)(1 + 1.6078 w) / p and
+// h = 4.1868 (0.24 t + w (597.5 + 0.441 t)) kJ/kg:
+//
+// 2,000 m³/h of 32 °C / 40 % mixed with 6,000 m³/h of 24 °C / 50 %.
+//   101.325 kPa: w = 0.011907 and 0.009299, v = 0.88118 and 0.85455 m³/kg, so 0.63047 and
+//   1.95035 kg/s of dry air, 2.58081 kg/s in all; w_mix = 0.0099361, h_mix = 51.419 kJ/kg,
+//   t_mix = (h/4.1868 - 597.5 w) / (0.24 + 0.441 w) = 25.961 °C.
+//   83.524 kPa (1,600 m): w = 0.014505 and 0.011317, v = 1.07337 and 1.03999, 2.12015 kg/s,
+//   w_mix = 0.012095, h_mix = 56.924 kJ/kg, t_mix = 25.962 °C.
+// A coil from 27 °C / 50 % to 13 °C / 95 % at 3,000 m³/h.
+//   101.325 kPa: w 0.011145 to 0.008859, v = 0.86570, 0.96261 kg/s; h 55.566 to 35.437;
+//   total -19.377 kW, sensible (h(13 °C, 0.011145) - h_from) -13.819 kW, latent -5.558 kW,
+//   SHR 0.7132, water -7.922 kg/h; the line through both meets saturation at 11.917 °C, so
+//   the bypass factor is (13 - 11.917) / (27 - 11.917) = 0.0718.
+//   83.524 kPa: w 0.013572 to 0.010780, v = 1.05424, 0.79046 kg/s; total -16.972 kW,
+//   sensible -11.397, latent -5.575, SHR 0.6715, water -7.946 kg/h, ADP 11.916 °C, BF 0.0718.
+struct WorkedExample {
+  int32_t Pascals;
+  double MixedRatio;
+  double MixedEnthalpyKJ;
+  double MixedDryBulb;
+  double Total, Sensible, Latent, Shr, Water, Adp, Bypass;
+};
+
+class Worked : public ::testing::TestWithParam<WorkedExample> {};
+
+TEST_P(Worked, MixingAgreesWithTheHandCalculationAndItsBalancesClose) {
+  const WorkedExample& c = GetParam();
+  const AirState outdoor = DbRh("32", "40", c.Pascals);
+  const AirState room = DbRh("24", "50", c.Pascals);
+  const std::vector<Stream> streams = {
+      {outdoor, DryAirMassFlow({2000.0, FlowUnit::CubicMetresPerHour}, outdoor)},
+      {room, DryAirMassFlow({6000.0, FlowUnit::CubicMetresPerHour}, room)}};
+  const Mixture mixture = Mix(streams, At(c.Pascals));
+  ASSERT_TRUE(mixture.State);
+  // Within the two saturation pressures' difference (a few parts in ten thousand).
+  EXPECT_NEAR(mixture.Ratio, c.MixedRatio, 5e-6);
+  EXPECT_NEAR(KJ(mixture.EnthalpyKcal), c.MixedEnthalpyKJ, 0.02);
+  EXPECT_NEAR(mixture.State->DB, c.MixedDryBulb, 0.01);
+  // Dry air, water and energy: the mixture carries what the streams bring.
+  const double air = streams[0].MassFlowKgPerS + streams[1].MassFlowKgPerS;
+  const double water = streams[0].MassFlowKgPerS * outdoor.SH + streams[1].MassFlowKgPerS * room.SH;
+  const double energy =
+      streams[0].MassFlowKgPerS * outdoor.ENH + streams[1].MassFlowKgPerS * room.ENH;
+  EXPECT_NEAR(mixture.MassFlowKgPerS, air, 1e-12 * air);
+  EXPECT_NEAR(mixture.MassFlowKgPerS * mixture.State->SH, water, 1e-12 * water);
+  EXPECT_NEAR(mixture.MassFlowKgPerS * mixture.State->ENH, energy, 1e-12 * energy);
+}
+
+TEST_P(Worked, ACoilsLoadsAgreeWithTheHandCalculation) {
+  const WorkedExample& c = GetParam();
+  const AirState from = DbRh("27", "50", c.Pascals);
+  const AirState to = DbRh("13", "95", c.Pascals);
+  PsychroParams params = ParamsOf(At(c.Pascals));
+  const ProcessLoads loads =
+      LoadsOf(&params, from, to, DryAirMassFlow({3000.0, FlowUnit::CubicMetresPerHour}, from));
+  EXPECT_EQ(loads.Kind, ProcessKind::CoolingAndDehumidifying);
+  EXPECT_NEAR(loads.TotalKW, c.Total, 0.002 * std::abs(c.Total));
+  EXPECT_NEAR(loads.SensibleKW, c.Sensible, 0.002 * std::abs(c.Sensible));
+  EXPECT_NEAR(loads.LatentKW, c.Latent, 0.004 * std::abs(c.Latent));
+  ASSERT_TRUE(loads.SensibleHeatRatio);
+  EXPECT_NEAR(*loads.SensibleHeatRatio, c.Shr, 0.002);
+  EXPECT_NEAR(loads.WaterKgPerH, c.Water, 0.004 * std::abs(c.Water));
+  ASSERT_TRUE(loads.ApparatusDewPointC);
+  EXPECT_NEAR(*loads.ApparatusDewPointC, c.Adp, 0.02);
+  ASSERT_TRUE(loads.BypassFactor);
+  EXPECT_NEAR(*loads.BypassFactor, c.Bypass, 0.002);
+  EXPECT_EQ(loads.TotalKW, loads.SensibleKW + loads.LatentKW);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeaLevelAnd1600m, Worked,
+    ::testing::Values(WorkedExample{SeaLevelPa, 0.0099361, 51.419, 25.961, -19.377, -13.819, -5.558,
+                                    0.7132, -7.922, 11.917, 0.0718},
+                      WorkedExample{At1600MetresPa, 0.012095, 56.924, 25.962, -16.972, -11.397,
+                                    -5.575, 0.6715, -7.946, 11.916, 0.0718}));
+
+// Each kind named from its change, and for every one the loads recomputed from the two states'
+// engine values: total = m (h_to - h_from) = sensible + latent, to the last bit for the sum.
+TEST(Process, EachKindIsNamedFromTheChangeAndItsLoadsAddUp) {
+  struct Case {
+    const char* Name;
+    AirState From;
+    AirState To;
+    ProcessKind Kind;
+  };
+  const Case cases[] = {
+      {"heating at one humidity ratio", Solved(EditBox::DB, "20", EditBox::SH, "0.008"),
+       Solved(EditBox::DB, "35", EditBox::SH, "0.008"), ProcessKind::SensibleHeating},
+      {"cooling at one humidity ratio", Solved(EditBox::DB, "35", EditBox::SH, "0.008"),
+       Solved(EditBox::DB, "20", EditBox::SH, "0.008"), ProcessKind::SensibleCooling},
+      {"along a wet bulb", Solved(EditBox::DB, "30", EditBox::WB, "20"),
+       Solved(EditBox::DB, "24", EditBox::WB, "20"), ProcessKind::EvaporativeCooling},
+      {"steam at one dry bulb", DbRh("20", "30"), DbRh("20", "60"),
+       ProcessKind::SteamHumidification},
+      {"a coil", DbRh("27", "50"), DbRh("13", "95"), ProcessKind::CoolingAndDehumidifying},
+      {"heating with water", DbRh("10", "50"), DbRh("25", "40"),
+       ProcessKind::HeatingAndHumidifying},
+      {"heating and drying", DbRh("20", "80"), DbRh("30", "20"), ProcessKind::General},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PsychroParams params = ParamsOf(At(SeaLevelPa));
+    const double mass = 1.25;
+    const ProcessLoads loads = LoadsOf(&params, c.From, c.To, mass);
+    EXPECT_EQ(loads.Kind, c.Kind) << EntryOf(loads.Kind).Name;
+    EXPECT_EQ(loads.TotalKW, loads.SensibleKW + loads.LatentKW);
+    EXPECT_NEAR(loads.TotalKW, mass * KJ(c.To.ENH - c.From.ENH), 1e-12 * std::abs(loads.TotalKW));
+    EXPECT_NEAR(loads.WaterKgPerH, mass * (c.To.SH - c.From.SH) * 3600.0, 1e-12);
+    EXPECT_EQ(loads.ApparatusDewPointC.has_value(), c.Kind == ProcessKind::CoolingAndDehumidifying);
+  }
+}
+
+// A mixture past saturation is fog, said so; no flow gives no mixture; a process without flow
+// has no loads and no ratio of them; a steep line that runs out of water before saturation has
+// no apparatus dew point, and says so.
+TEST(Process, FogNoFlowAndALineThatNeverMeetsSaturation) {
+  // By hand: 35 °C / 95 % (w = 0.0345, h = 123.6 kJ/kg) and -5 °C / 90 % (w = 0.0022,
+  // h = 0.5) in equal parts hold w = 0.0184 at 15.5 °C, where saturation holds 0.0110.
+  const AirState hot = DbRh("35", "95");
+  const AirState cold = DbRh("-5", "90");
+  const Mixture fog = Mix({{hot, 1.0}, {cold, 1.0}}, At(SeaLevelPa));
+  EXPECT_FALSE(fog.State);
+  EXPECT_TRUE(fog.Reason);
+  const Mixture none = Mix({{hot, 0.0}, {cold, 0.0}}, At(SeaLevelPa));
+  EXPECT_FALSE(none.State);
+  EXPECT_FALSE(none.Reason);
+
+  PsychroParams params = ParamsOf(At(SeaLevelPa));
+  const ProcessLoads still = LoadsOf(&params, DbRh("27", "50"), DbRh("13", "95"), 0.0);
+  EXPECT_EQ(still.TotalKW, 0.0);
+  EXPECT_FALSE(still.SensibleHeatRatio);
+
+  // w falls 0.003 per °C from 30 °C / 0.020 to 25 °C / 0.005: it reaches no water at 23.3 °C,
+  // where saturation still holds 0.018.
+  const ProcessLoads steep = LoadsOf(&params, Solved(EditBox::DB, "30", EditBox::SH, "0.020"),
+                                     Solved(EditBox::DB, "25", EditBox::SH, "0.005"), 1.0);
+  EXPECT_EQ(steep.Kind, ProcessKind::CoolingAndDehumidifying);
+  EXPECT_FALSE(steep.ApparatusDewPointC);
+  EXPECT_TRUE(steep.AdpMissesSaturation);
+  EXPECT_FALSE(steep.BypassFactor);
+}
+
+// Flows in every unit give the same dry air: 3,600 m³/h is 1 m³/s is 1,000 L/s is 2,118.88 cfm
+// (1 cfm = 0.0283168 m³ / 60 s); 1 kg/s is 3,600 kg/h is 7,936.64 lb/h.
+TEST(Airflow, EveryUnitGivesTheSameDryAir) {
+  const AirState entering = DbRh("20", "50");
+  const double perCubicMetre = 1.0 / entering.SV;
+  for (const Airflow& flow :
+       {Airflow{3600.0, FlowUnit::CubicMetresPerHour}, Airflow{1.0, FlowUnit::CubicMetresPerSecond},
+        Airflow{1000.0, FlowUnit::LitresPerSecond}, Airflow{2118.880003, FlowUnit::Cfm}}) {
+    EXPECT_NEAR(DryAirMassFlow(flow, entering), perCubicMetre, 1e-9);
+  }
+  for (const Airflow& flow :
+       {Airflow{1.0, FlowUnit::KgPerSecond}, Airflow{3600.0, FlowUnit::KgPerHour},
+        Airflow{7936.641439, FlowUnit::LbPerHour}}) {
+    EXPECT_NEAR(DryAirMassFlow(flow, entering), 1.0, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace vaporin

@@ -150,6 +150,25 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
          options.ChartFile = std::string(v);
        }},
       {"--project", [&](std::string_view v) { options.ProjectFile = std::string(v); }},
+      {"--flow", [&](std::string_view v) { options.Flow = std::string(v); }},
+      {"--flow-unit",
+       [&](std::string_view v) {
+         const FlowUnitEntry* unit = FindFlowUnit(v);
+         if (unit == nullptr) {
+           throw UsageError("--flow-unit: unknown unit '" + std::string(v) +
+                            "' (m3/h, m3/s, L/s, cfm, kg/s, kg/h or lb/h)");
+         }
+         options.FlowIn = unit->Id;
+       }},
+      {"--power-unit",
+       [&](std::string_view v) {
+         const PowerUnitEntry* unit = FindPowerUnit(v);
+         if (unit == nullptr) {
+           throw UsageError("--power-unit: unknown unit '" + std::string(v) +
+                            "' (kW, W, Btu/h, ton or kcal/h)");
+         }
+         options.PowerIn = unit->Id;
+       }},
       {"--format",
        [&](std::string_view v) {
          if (v == "text") {
@@ -207,6 +226,14 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
       } else {
         throw UsageError(std::string(name) + " needs a value");
       }
+      continue;
+    }
+    if (options.Command) {
+      options.States.emplace_back(argument);
+      continue;
+    }
+    if ((argument == "mix" || argument == "process") && options.Values.empty()) {
+      options.Command = std::string(argument);
       continue;
     }
     const size_t equals = argument.find('=');

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/edit_boxes.h"
+#include "processes/flow_units.h"
 #include "settings/unit_settings.h"
 
 namespace vaporin::cli {
@@ -36,6 +37,13 @@ struct Options {
   std::optional<std::string> ProjectFile;
   // NAME=VALUE, in the order given.
   std::vector<std::pair<EditBox, std::string>> Values;
+  // "mix" or "process", and the states after it as given: NAME=VALUE,NAME=VALUE[,flow=F].
+  std::optional<std::string> Command;
+  std::vector<std::string> States;
+  // --flow, --flow-unit, --power-unit.
+  std::optional<std::string> Flow;
+  FlowUnit FlowIn = FlowUnit::CubicMetresPerHour;
+  PowerUnit PowerIn = PowerUnit::Kilowatt;
 };
 
 // A command line that cannot be carried out; the message names the fault in one line.

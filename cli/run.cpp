@@ -5,6 +5,7 @@
 
 #include "cli/batch.h"
 #include "cli/options.h"
+#include "cli/process_commands.h"
 #include "cli/project_output.h"
 #include "cli/state_output.h"
 #include "cli/unit_options.h"
@@ -26,6 +27,8 @@ std::string Usage() {
          "       vaporin-calc [options] --batch < in.csv > out.csv  many states\n"
          "       vaporin-calc [options] --chart FILE [NAME=VALUE NAME=VALUE]  a chart\n"
          "       vaporin-calc [options] --project FILE.vaporin      a project's points\n"
+         "       vaporin-calc [options] mix STATE,flow=F STATE,flow=F  two airstreams mixed\n"
+         "       vaporin-calc [options] process STATE STATE --flow F   a process and its loads\n"
          "\n"
          "NAME: db dry bulb, rh relative humidity, vh absolute humidity, sh humidity ratio,\n"
          "      dp dew point (counts as the humidity ratio), enh enthalpy, wb wet bulb,\n"
@@ -60,7 +63,15 @@ std::string Usage() {
          "  --project FILE.vaporin   the points of a project, solved at its pressure (or at\n"
          "                        --pressure's), in the chosen format; with --chart, the\n"
          "                        chart shows them as named dots\n"
+         "  --flow F              the process's airflow (mix: flow=F in each STATE)\n"
+         "  --flow-unit m3/h|m3/s|L/s|cfm|kg/s|kg/h|lb/h   default m3/h; a volume flow is at\n"
+         "                        the entering state, a mass flow is of dry air\n"
+         "  --power-unit kW|W|Btu/h|ton|kcal/h   default kW; water in kg/h (lb/h in °F)\n"
          "  --help, --version\n"
+         "\n"
+         "STATE: NAME=VALUE,NAME=VALUE, for example\n"
+         "  vaporin-calc mix db=32,rh=40,flow=2000 db=24,rh=50,flow=6000\n"
+         "  vaporin-calc process db=27,rh=50 db=13,rh=95 --flow 3000 --format json\n"
          "\n"
          "exit status: 0 solved (in batch mode: read to the end), 1 no state, 2 usage error,\n"
          "             3 the chart could not be written, 4 standard output could not be written\n";
@@ -133,6 +144,7 @@ int RunOptions(const std::vector<std::string>& arguments, std::istream& in, std:
     }
     const Preferences preferences =
         WithUnits(Preferences{}, ChosenUnits(options, environment, err));
+    if (options.Command) return RunProcessCommand(options, preferences, out, err);
     if (options.ProjectFile) {
       if (options.Batch || !options.Values.empty()) {
         throw UsageError(

@@ -55,14 +55,15 @@ struct PowerUnitEntry {
   std::string_view Name;
   std::string_view Spelling;
   double KilowattsPerUnit;
+  int Decimals;  // shown: a watt or finer
 };
 
 inline constexpr std::array<PowerUnitEntry, 5> PowerUnits = {{
-    {PowerUnit::Kilowatt, "kW", "kW", 1.0},
-    {PowerUnit::Watt, "W", "W", 0.001},
-    {PowerUnit::BtuPerHour, "Btu/h", "Btu/h", flow_factors::KilowattsPerBtuPerHour},
-    {PowerUnit::Ton, "ton", "ton", flow_factors::KilowattsPerTon},
-    {PowerUnit::KcalPerHour, "kcal/h", "kcal/h", flow_factors::KilowattsPerKcalPerHour},
+    {PowerUnit::Kilowatt, "kW", "kW", 1.0, 3},
+    {PowerUnit::Watt, "W", "W", 0.001, 0},
+    {PowerUnit::BtuPerHour, "Btu/h", "Btu/h", flow_factors::KilowattsPerBtuPerHour, 0},
+    {PowerUnit::Ton, "ton", "ton", flow_factors::KilowattsPerTon, 4},
+    {PowerUnit::KcalPerHour, "kcal/h", "kcal/h", flow_factors::KilowattsPerKcalPerHour, 0},
 }};
 
 enum class WaterUnit { KgPerHour, LitresPerHour, LbPerHour };

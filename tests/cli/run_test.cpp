@@ -618,3 +618,75 @@ TEST(Output, ThatCannotBeWrittenIsAFailureNamedOnStandardError) {
 
 }  // namespace
 }  // namespace vaporin::cli
+
+namespace vaporin::cli {
+namespace {
+
+// The mix of 2,000 m³/h of 32 °C / 40 % and 6,000 m³/h of 24 °C / 50 % at 101.325 kPa: by hand
+// (see the processes' tests) w = 0.0099361 and 25.96 °C, printed as one state is.
+TEST(MixCommand, PrintsTheMixedStateAsOneStateIsPrinted) {
+  const Outcome csv =
+      RunWith({"mix", "db=32,rh=40,flow=2000", "db=24,rh=50,flow=6000", "--format", "csv"});
+  EXPECT_EQ(csv.Status, ExitSolved) << csv.Err;
+  EXPECT_EQ(csv.Out.substr(0, csv.Out.find('\n')), "db,rh,vh,sh,dp,enh,wb,sv");
+  EXPECT_EQ(csv.Out.substr(csv.Out.find('\n') + 1, 12), "25.96,47.48,");
+  EXPECT_NE(csv.Out.find(",0.00994,"), std::string::npos) << csv.Out;
+  // The same air in m³/s and in the same proportions mixes to the same state.
+  EXPECT_EQ(RunWith({"mix", "db=32,rh=40,flow=1", "db=24,rh=50,flow=3", "--flow-unit", "m3/s",
+                     "--format", "csv"})
+                .Out,
+            csv.Out);
+  // 35 °C / 95 % and -5 °C / 90 % in equal parts: fog.
+  const Outcome fog = RunWith({"mix", "db=35,rh=95,flow=1", "db=-5,rh=90,flow=1"});
+  EXPECT_EQ(fog.Status, ExitNoState);
+  EXPECT_NE(fog.Err.find("fog"), std::string::npos) << fog.Err;
+}
+
+// The coil from 27 °C / 50 % to 13 °C / 95 % at 3,000 m³/h: by hand -19.377 kW total,
+// -13.819 sensible, SHR 0.713, ADP 11.92 °C, bypass factor 0.072 (see the processes' tests);
+// in Btu/h the total is 19,377 / 0.29307 = -66,117.
+TEST(ProcessCommand, PrintsTheLoadsAsJsonWithEveryKey) {
+  const Outcome json =
+      RunWith({"process", "db=27,rh=50", "db=13,rh=95", "--flow", "3000", "--format", "json"});
+  EXPECT_EQ(json.Status, ExitSolved) << json.Err;
+  for (const char* key :
+       {"\"kind\":\"cooling_and_dehumidifying\"", "\"mass_flow\":0.9626", "\"total\":-19.3",
+        "\"sensible\":-13.8", "\"latent\":-5.5", "\"shr\":0.713", "\"water\":-7.9", "\"adp\":11.92",
+        "\"bypass\":0.072", "\"from\":{\"db\":27.00,", "\"to\":{\"db\":13.00,"}) {
+    EXPECT_NE(json.Out.find(key), std::string::npos) << key << " in " << json.Out;
+  }
+  const Outcome btu = RunWith({"process", "db=27,rh=50", "db=13,rh=95", "--flow", "3000",
+                               "--power-unit", "Btu/h", "--format", "csv"});
+  EXPECT_NE(btu.Out.find(",-661"), std::string::npos) << btu.Out;
+  // Heating at one humidity ratio has no coil's values: null, not a number.
+  const Outcome heating = RunWith({"process", "db=20,sh=0.008", "db=35,sh=0.008", "--flow", "1",
+                                   "--flow-unit", "kg/s", "--format", "json"});
+  EXPECT_NE(heating.Out.find("\"kind\":\"sensible_heating\""), std::string::npos);
+  EXPECT_NE(heating.Out.find("\"adp\":null,\"bypass\":null"), std::string::npos) << heating.Out;
+  // No flow: no loads and no ratio of them.
+  const Outcome still =
+      RunWith({"process", "db=27,rh=50", "db=13,rh=95", "--flow", "0", "--format", "json"});
+  EXPECT_NE(still.Out.find("\"total\":0.000,"), std::string::npos) << still.Out;
+  EXPECT_NE(still.Out.find("\"shr\":null"), std::string::npos) << still.Out;
+}
+
+TEST(ProcessCommand, UsageErrorsSayWhatIsWrong) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"process", "db=27,rh=50", "db=13,rh=95"}, "needs --flow"},
+      {{"process", "db=27,rh=50,flow=3", "db=13,rh=95", "--flow", "3"}, "--flow F"},
+      {{"process", "db=27", "db=13,rh=95", "--flow", "3"}, "a state needs two"},
+      {{"process", "db=27,rh=50", "db=13,dp=12", "--flow", "-1"}, "zero or more"},
+      {{"mix", "db=27,rh=50,flow=1"}, "two streams"},
+      {{"mix", "db=27,rh=50", "db=13,rh=95,flow=1"}, "needs flow=F"},
+      {{"mix", "db=27,rh=50,flow=0", "db=13,rh=95,flow=0"}, "add up to nothing"},
+      {{"process", "db=27,rh=50", "db=13,rh=95", "--flow", "3", "--flow-unit", "gpm"}, "gpm"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const Outcome outcome = RunWith(arguments);
+    EXPECT_EQ(outcome.Status, ExitUsage) << message;
+    EXPECT_NE(outcome.Err.find(message), std::string::npos) << outcome.Err;
+  }
+}
+
+}  // namespace
+}  // namespace vaporin::cli

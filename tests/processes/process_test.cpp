@@ -6,6 +6,7 @@
 #include "core/solving.h"
 #include "processes/air_process.h"
 #include "processes/mixing.h"
+#include "processes/next_point.h"
 
 namespace vaporin {
 namespace {
@@ -194,6 +195,82 @@ TEST(Airflow, EveryUnitGivesTheSameDryAir) {
         Airflow{7936.641439, FlowUnit::LbPerHour}}) {
     EXPECT_NEAR(DryAirMassFlow(flow, entering), 1.0, 1e-9);
   }
+}
+
+}  // namespace
+}  // namespace vaporin
+
+namespace vaporin {
+namespace {
+
+// Each way of building the next point, against a hand calculation (saturation pressures of
+// Hyland and Wexler; the coil and the SHR line run the worked coil of the tests above
+// backwards):
+// - heating 20 °C / 50 % to 35 °C keeps w: RH = 0.5 x 2.3389 / 5.6290 = 20.78 %;
+// - steam at 20 °C from 30 % to 60 %: w = 0.62197 x 1.4033 / (101.325 - 1.4033) = 0.008735;
+// - from 30 °C with a wet bulb of 20 °C along the wet bulb to 90 %: 21.17 °C (ASHRAE's
+//   thermodynamic wet bulb, w = ((2501 - 2.326 t*) ws* - 1.006 (t - t*)) / (2501 + 1.86 t
+//   - 4.186 t*)), w = 0.014204;
+// - 27 °C / 50 % through a coil of ADP 11.9166 °C and bypass factor 0.0718: 13.00 °C and
+//   w = 0.0088587, 95.0 %;
+// - 27 °C / 50 % along SHR 0.7132 to 13 °C: w = 0.0088591, 95.0 %.
+TEST(NextPoint, EachWayBuildsTheLeavingPointTheHandCalculationGives) {
+  struct Case {
+    const char* Name;
+    AirState From;
+    NextPointRequest Request;
+    double DryBulb, Ratio, RelativeHumidity;
+    double Tolerance;  // of the relative humidity, %: the two saturation pressures differ
+  };
+  const Case cases[] = {
+      {"heating", DbRh("20", "50"), {NextBy::DryBulbAtRatio, 35.0}, 35.0, NAN, 20.78, 0.02},
+      {"steam", DbRh("20", "30"), {NextBy::SteamToRh, 60.0}, 20.0, 0.008735, 60.0, 1e-9},
+      {"evaporative",
+       Solved(EditBox::DB, "30", EditBox::WB, "20"),
+       {NextBy::EvaporativeToRh, 90.0},
+       21.17,
+       0.014204,
+       90.0,
+       1e-9},
+      {"coil", DbRh("27", "50"), {NextBy::Coil, 11.9166, 0.0718}, 13.00, 0.0088587, 95.0, 0.05},
+      {"SHR line",
+       DbRh("27", "50"),
+       {NextBy::SensibleHeatRatio, 13.0, 0.7132},
+       13.0,
+       0.0088591,
+       95.0,
+       0.05},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::optional<NextPoint> next = NextPointOf(c.From, c.Request, At(SeaLevelPa));
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(next->State);
+    EXPECT_NEAR(next->State->DB, c.DryBulb, 0.02);
+    // Within the difference of the two wet-bulb and saturation formulas.
+    if (!std::isnan(c.Ratio)) {
+      EXPECT_NEAR(next->State->SH, c.Ratio, 1e-5);
+    }
+    EXPECT_NEAR(next->State->RH, c.RelativeHumidity, c.Tolerance);
+  }
+  // The evaporative point keeps the wet bulb it started from, as its kind says.
+  const AirState warm = Solved(EditBox::DB, "30", EditBox::WB, "20");
+  const std::optional<NextPoint> cooled =
+      NextPointOf(warm, {NextBy::EvaporativeToDryBulb, 24.0}, At(SeaLevelPa));
+  ASSERT_TRUE(cooled && cooled->State);
+  EXPECT_EQ(KindOf(warm, *cooled->State), ProcessKind::EvaporativeCooling);
+}
+
+TEST(NextPoint, ImpossibleRequestsAreRefusedOrSayWhy) {
+  const AirState from = DbRh("27", "50");
+  EXPECT_FALSE(NextPointOf(from, {NextBy::Coil, 10.0, 1.5}, At(SeaLevelPa)));
+  EXPECT_FALSE(NextPointOf(from, {NextBy::SensibleHeatRatio, 13.0, 0.0}, At(SeaLevelPa)));
+  // Steam to 100 % and beyond: past saturation, no state.
+  const std::optional<NextPoint> fog =
+      NextPointOf(from, {NextBy::SteamToRh, 120.0}, At(SeaLevelPa));
+  ASSERT_TRUE(fog);
+  EXPECT_FALSE(fog->State);
+  EXPECT_TRUE(fog->Reason);
 }
 
 }  // namespace

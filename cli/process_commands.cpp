@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "cli/load_texts.h"
 #include "cli/run.h"
 #include "cli/state_output.h"
 #include "processes/air_process.h"
@@ -13,16 +14,6 @@
 namespace vaporin::cli {
 
 namespace {
-// Decimals shown, as the boxes show theirs: a mass flow to a tenth of a gram per second (or a
-// pound per hour), a ratio of loads to a thousandth.
-constexpr int MassFlowDecimalsSI = 4;
-constexpr int MassFlowDecimalsIP = 1;
-constexpr int WaterDecimals = 3;
-constexpr int RatioDecimals = 3;
-constexpr int TemperatureDecimals = 2;
-constexpr double KgPerSecondInLbPerHour =
-    flow_factors::SecondsPerHour / flow_factors::KilogramsPerPound;
-
 struct GivenState {
   std::string Text;  // as given, for messages
   Solution Solved;
@@ -78,18 +69,6 @@ bool Reported(const GivenState& state, std::ostream& err) {
   return true;
 }
 
-std::string Number(double value, int decimals, Precision digits) {
-  if (digits == Precision::Full) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
-  }
-  // No "-0.000" for a load that rounds to nothing.
-  std::string text = FormatFixed(value, decimals);
-  if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
-  return text;
-}
-
 SolvedState StateOf(const Solution& solved, const Preferences& preferences) {
   return {solved.Texts, ValuesOf(solved.State, preferences)};
 }
@@ -140,51 +119,25 @@ int RunProcess(const Options& options, const Preferences& preferences, std::ostr
                                      DryAirMassFlow({*flow, options.FlowIn}, from.Solved.State));
 
   const UnitSettings& units = preferences.Units;
-  const bool ip = units.TemperatureUnit == UnitOfTemperature::Fahrenheit;
   const Precision digits = options.Digits;
-  const PowerUnitEntry& power = EntryOf(options.PowerIn);
-  const WaterUnitEntry& water = EntryOf(ip ? WaterUnit::LbPerHour : WaterUnit::KgPerHour);
-  auto powerText = [&](double kW) {
-    return Number(kW / power.KilowattsPerUnit, power.Decimals, digits);
-  };
-  const std::string mass =
-      ip ? Number(loads.MassFlowKgPerS * KgPerSecondInLbPerHour, MassFlowDecimalsIP, digits)
-         : Number(loads.MassFlowKgPerS, MassFlowDecimalsSI, digits);
-  const std::string massUnit = ip ? "lb/h" : "kg/s";
-  const std::string shr = loads.SensibleHeatRatio
-                              ? Number(*loads.SensibleHeatRatio, RatioDecimals, digits)
-                              : std::string();
-  const std::string waterText =
-      Number(loads.WaterKgPerH / water.KgPerHourPerUnit, WaterDecimals, digits);
-  const std::string adp =
-      loads.ApparatusDewPointC
-          ? Number(TemperatureToDisplay(*loads.ApparatusDewPointC, units.TemperatureUnit),
-                   TemperatureDecimals, digits)
-          : std::string();
-  const std::string bypass =
-      loads.BypassFactor ? Number(*loads.BypassFactor, RatioDecimals, digits) : std::string();
-  const std::string kind(EntryOf(loads.Kind).Name);
-
+  const LoadTexts t = TextsOfLoads(loads, options, units);
   switch (options.Format) {
     case OutputFormat::Json: {
       auto orNull = [](const std::string& text) { return text.empty() ? "null" : text; };
-      out << "{\"kind\":\"" << EntryOf(loads.Kind).JsonName << "\",\"mass_flow\":" << mass
-          << ",\"total\":" << powerText(loads.TotalKW)
-          << ",\"sensible\":" << powerText(loads.SensibleKW)
-          << ",\"latent\":" << powerText(loads.LatentKW) << ",\"shr\":" << orNull(shr)
-          << ",\"water\":" << waterText << ",\"adp\":" << orNull(adp)
-          << ",\"bypass\":" << orNull(bypass)
+      out << "{\"kind\":\"" << t.JsonKind << "\",\"mass_flow\":" << t.MassFlow
+          << ",\"total\":" << t.Total << ",\"sensible\":" << t.Sensible
+          << ",\"latent\":" << t.Latent << ",\"shr\":" << orNull(t.Shr) << ",\"water\":" << t.Water
+          << ",\"adp\":" << orNull(t.Adp) << ",\"bypass\":" << orNull(t.Bypass)
           << ",\"from\":" << StateJson(from.Solved, preferences, digits)
           << ",\"to\":" << StateJson(to.Solved, preferences, digits)
-          << ",\"units\":{\"mass_flow\":\"" << massUnit << "\",\"power\":\"" << power.Spelling
-          << "\",\"water\":\"" << water.Name << "\"}}\n";
+          << ",\"units\":{\"mass_flow\":\"" << t.MassFlowUnit << "\",\"power\":\"" << t.PowerUnit
+          << "\",\"water\":\"" << t.WaterUnit << "\"}}\n";
       break;
     }
     case OutputFormat::Csv: {
       std::string header = "kind,mass_flow,total,sensible,latent,shr,water,adp,bypass";
-      std::string row = kind + ',' + mass + ',' + powerText(loads.TotalKW) + ',' +
-                        powerText(loads.SensibleKW) + ',' + powerText(loads.LatentKW) + ',' + shr +
-                        ',' + waterText + ',' + adp + ',' + bypass;
+      std::string row = t.Kind + ',' + t.MassFlow + ',' + t.Total + ',' + t.Sensible + ',' +
+                        t.Latent + ',' + t.Shr + ',' + t.Water + ',' + t.Adp + ',' + t.Bypass;
       for (const auto& [side, state] : {std::pair{"from_", &from}, std::pair{"to_", &to}}) {
         const SolvedState shown = StateOf(state->Solved, preferences);
         for (const BoxInfo& info : BoxTable) {
@@ -197,16 +150,16 @@ int RunProcess(const Options& options, const Preferences& preferences, std::ostr
     }
     case OutputFormat::Text: {
       const std::string temperature(UnitNameOf(EditBox::DB, units));
-      out << "Process              " << kind << '\n'
-          << "Dry-air mass flow    " << mass << "  " << massUnit << '\n'
-          << "Total heat           " << powerText(loads.TotalKW) << "  " << power.Name << '\n'
-          << "Sensible heat        " << powerText(loads.SensibleKW) << "  " << power.Name << '\n'
-          << "Latent heat          " << powerText(loads.LatentKW) << "  " << power.Name << '\n'
-          << "Sensible heat ratio  " << (shr.empty() ? "none (no heat)" : shr) << '\n'
-          << "Water                " << waterText << "  " << water.Name << '\n';
+      out << "Process              " << t.Kind << '\n'
+          << "Dry-air mass flow    " << t.MassFlow << "  " << t.MassFlowUnit << '\n'
+          << "Total heat           " << t.Total << "  " << t.PowerUnit << '\n'
+          << "Sensible heat        " << t.Sensible << "  " << t.PowerUnit << '\n'
+          << "Latent heat          " << t.Latent << "  " << t.PowerUnit << '\n'
+          << "Sensible heat ratio  " << (t.Shr.empty() ? "none (no heat)" : t.Shr) << '\n'
+          << "Water                " << t.Water << "  " << t.WaterUnit << '\n';
       if (loads.ApparatusDewPointC) {
-        out << "Apparatus dew point  " << adp << "  " << temperature << '\n'
-            << "Bypass factor        " << bypass << '\n';
+        out << "Apparatus dew point  " << t.Adp << "  " << temperature << '\n'
+            << "Bypass factor        " << t.Bypass << '\n';
       } else if (loads.AdpMissesSaturation) {
         out << "Apparatus dew point  none (the line does not meet saturation)\n";
       }

@@ -1,5 +1,6 @@
 #include "cli/project_output.h"
 
+#include "cli/load_texts.h"
 #include "cli/state_output.h"
 #include "project/project.h"
 
@@ -63,11 +64,103 @@ std::vector<ChartMark> ChartPointsOf(const Project& project, const Preferences& 
   return points;
 }
 
+namespace {
+constexpr std::string_view MixingKind = "mixing";
+
+std::string FromNames(const ProjectProcess& process, std::string_view joint) {
+  std::string names;
+  for (const std::string& name : process.From) {
+    if (!names.empty()) names += joint;
+    names += name;
+  }
+  return names;
+}
+
+// The processes after the points: a section of text, a second CSV table after a blank line, or
+// the JSON objects of a "processes" list.
+void PrintProcesses(const Project& project, const Options& options, const Preferences& preferences,
+                    std::ostream& out) {
+  if (options.Format == OutputFormat::Text) out << "\nProcesses\n";
+  if (options.Format == OutputFormat::Csv) {
+    out << "\nfrom,to,kind,mass_flow,total,sensible,latent,shr,water,adp,bypass,status\n";
+  }
+  bool first = true;
+  for (const ProjectProcess& process : project.Processes) {
+    const SolvedProcess solved = SolveProcess(project, process, preferences);
+    const std::string reason(SourceText(solved.Reason.value_or(TextId::NoAirState)));
+    LoadTexts t;
+    if (solved.Loads) t = TextsOfLoads(*solved.Loads, options, preferences.Units);
+    if (solved.Mixing) {
+      ProcessLoads none{};
+      none.MassFlowKgPerS = solved.Mixed ? solved.Mixed->MassFlowKgPerS : 0.0;
+      const LoadTexts flow = TextsOfLoads(none, options, preferences.Units);
+      t = {};
+      t.Kind = t.JsonKind = MixingKind;
+      t.MassFlow = flow.MassFlow;
+      t.MassFlowUnit = flow.MassFlowUnit;
+    }
+    const bool ok = !solved.Reason;
+    switch (options.Format) {
+      case OutputFormat::Csv:
+        out << CsvCell(FromNames(process, "+")) << ',' << CsvCell(process.To) << ',' << t.Kind
+            << ',' << t.MassFlow << ',' << t.Total << ',' << t.Sensible << ',' << t.Latent << ','
+            << t.Shr << ',' << t.Water << ',' << t.Adp << ',' << t.Bypass << ','
+            << (ok ? StatusOk : StatusNoState) << '\n';
+        break;
+      case OutputFormat::Json: {
+        auto orNull = [](const std::string& text) { return text.empty() ? "null" : text; };
+        out << (first ? "" : ",") << "\n{\"from\":[";
+        for (size_t i = 0; i < process.From.size(); ++i) {
+          out << (i == 0 ? "" : ",") << JsonString(process.From[i]);
+        }
+        out << "],\"to\":" << JsonString(process.To);
+        if (!ok) {
+          out << ",\"no_state\":" << JsonString(reason) << '}';
+          break;
+        }
+        out << ",\"kind\":\"" << t.JsonKind << "\",\"mass_flow\":" << t.MassFlow;
+        if (!solved.Mixing) {
+          out << ",\"total\":" << t.Total << ",\"sensible\":" << t.Sensible
+              << ",\"latent\":" << t.Latent << ",\"shr\":" << orNull(t.Shr)
+              << ",\"water\":" << t.Water << ",\"adp\":" << orNull(t.Adp)
+              << ",\"bypass\":" << orNull(t.Bypass);
+        }
+        out << '}';
+        break;
+      }
+      case OutputFormat::Text:
+        out << FromNames(process, " + ") << " -> " << process.To << ": ";
+        if (!ok) {
+          out << "no state: " << reason << '\n';
+          break;
+        }
+        out << t.Kind << ", " << t.MassFlow << ' ' << t.MassFlowUnit;
+        if (!solved.Mixing) {
+          out << ", total " << t.Total << ' ' << t.PowerUnit << ", sensible " << t.Sensible << ' '
+              << t.PowerUnit << ", latent " << t.Latent << ' ' << t.PowerUnit;
+          if (!t.Shr.empty()) out << ", SHR " << t.Shr;
+          out << ", water " << t.Water << ' ' << t.WaterUnit;
+          if (!t.Adp.empty()) {
+            out << ", ADP " << t.Adp << ' ' << UnitNameOf(EditBox::DB, preferences.Units)
+                << ", bypass factor " << t.Bypass;
+          }
+        }
+        out << '\n';
+        break;
+    }
+    first = false;
+  }
+}
+}  // namespace
+
 void PrintPoints(const Project& project, const Options& options, const Preferences& preferences,
                  std::ostream& out) {
   const Precision digits = options.Digits;
+  // A project with processes is an object of two lists in JSON; one without stays the list of
+  // its points, as it has always been printed.
+  const bool processes = !project.Processes.empty();
   if (options.Format == OutputFormat::Csv) out << "name," << QuantityNamesCsv() << ",status\n";
-  if (options.Format == OutputFormat::Json) out << "[";
+  if (options.Format == OutputFormat::Json) out << (processes ? "{\"points\":[" : "[");
   bool first = true;
   for (const StatePoint& point : project.Points) {
     const Solution solved = SolvePoint(point, preferences);
@@ -107,7 +200,13 @@ void PrintPoints(const Project& project, const Options& options, const Preferenc
     }
     first = false;
   }
-  if (options.Format == OutputFormat::Json) out << "\n]\n";
+  if (options.Format == OutputFormat::Json) out << "\n]";
+  if (processes) {
+    if (options.Format == OutputFormat::Json) out << ",\"processes\":[";
+    PrintProcesses(project, options, preferences, out);
+    if (options.Format == OutputFormat::Json) out << "\n]}";
+  }
+  if (options.Format == OutputFormat::Json) out << '\n';
 }
 
 }  // namespace vaporin::cli

@@ -15,6 +15,7 @@ namespace vaporin {
 struct Airflow {
   double Value;
   FlowUnit Unit;
+  bool operator==(const Airflow&) const = default;
 };
 
 // The dry-air mass flow (kg/s) of an airflow entering at `entering`: a volume flow divided by

@@ -11,6 +11,8 @@
 
 #include "core/edit_boxes.h"
 #include "core/solving.h"
+#include "processes/air_process.h"
+#include "processes/mixing.h"
 
 // A project: named state points, each kept as the two values it was entered with, and the
 // pressure they are solved at. Plain C++, shared by the window and vaporin-calc.
@@ -32,6 +34,16 @@ struct StatePoint {
   bool operator==(const StatePoint&) const = default;
 };
 
+// A process between points, which it names: from one point to another, or two points mixed into
+// a third; one airflow for each point it starts from.
+struct ProjectProcess {
+  std::vector<std::string> From;
+  std::string To;
+  std::vector<Airflow> Flows;
+  std::string UnknownFields;  // as for a point
+  bool operator==(const ProjectProcess&) const = default;
+};
+
 inline constexpr int32_t ProjectFormatVersion = 1;
 // The largest project file read: a thousand points take about 200 kB.
 inline constexpr size_t MaxProjectFileBytes = size_t{16} << 20;
@@ -40,6 +52,7 @@ struct Project {
   int32_t FormatVersion = ProjectFormatVersion;
   int32_t PressurePa = StandardPressurePa;
   std::vector<StatePoint> Points;
+  std::vector<ProjectProcess> Processes;
   std::string UnknownFields;  // as for a point
   bool operator==(const Project&) const = default;
 };
@@ -65,6 +78,20 @@ Solution SolvePoint(const StatePoint& point, const Preferences& preferences);
 // humidity ratio it gives), and back.
 EnteredPair EnteredOf(const StatePoint& point);
 std::array<PointInput, 2> InputsOf(const EnteredPair& entered);
+
+// The point of that name, or none.
+const StatePoint* PointNamed(const Project& project, std::string_view name);
+
+// A process solved under the preferences: a mixing's mixture, or a process's loads; or why
+// there is none (a point without a state there, fog).
+struct SolvedProcess {
+  bool Mixing = false;
+  std::optional<Mixture> Mixed;
+  std::optional<ProcessLoads> Loads;
+  std::optional<TextId> Reason;
+};
+SolvedProcess SolveProcess(const Project& project, const ProjectProcess& process,
+                           const Preferences& preferences);
 
 // The name a new point gets after `points`: A, B, ... Z, then AA, AB, ...: the first not taken.
 std::string NextPointName(const std::vector<StatePoint>& points);

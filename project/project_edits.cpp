@@ -37,8 +37,16 @@ size_t ProjectEdits::Add(StatePoint point) {
 }
 
 void ProjectEdits::Rename(size_t row, std::string name) {
-  if (row >= project_.Points.size() || project_.Points[row].Name == name) return;
+  // Processes name their points, so a name stays one point's.
+  if (row >= project_.Points.size() || PointNamed(project_, name) != nullptr) return;
   Record();
+  const std::string old = project_.Points[row].Name;
+  for (ProjectProcess& process : project_.Processes) {
+    for (std::string& from : process.From) {
+      if (from == old) from = name;
+    }
+    if (process.To == old) process.To = name;
+  }
   project_.Points[row].Name = std::move(name);
 }
 
@@ -55,6 +63,12 @@ void ProjectEdits::Remove(std::vector<size_t> rows) {
   if (rows.empty()) return;
   Record();
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    const std::string name = project_.Points[*row].Name;
+    // A process without one of its points goes with it (and comes back with an undo).
+    std::erase_if(project_.Processes, [&name](const ProjectProcess& process) {
+      return process.To == name ||
+             std::find(process.From.begin(), process.From.end(), name) != process.From.end();
+    });
     project_.Points.erase(project_.Points.begin() + static_cast<std::ptrdiff_t>(*row));
   }
 }

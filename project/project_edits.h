@@ -31,9 +31,10 @@ class ProjectEdits {
 
   // Each edit can be undone; it returns the row the edited point now has.
   size_t Add(StatePoint point);
+  // A name another point has is refused; the processes follow a new name.
   void Rename(size_t row, std::string name);
   void SetNote(size_t row, std::string note);
-  // Rows outside the project are ignored.
+  // Rows outside the project are ignored; the processes of a removed point go with it.
   void Remove(std::vector<size_t> rows);
   // Moves a point up (negative) or down by `steps`, as far as the ends allow.
   size_t Move(size_t row, int steps);

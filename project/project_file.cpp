@@ -108,6 +108,39 @@ StatePoint PointFrom(const Json& json, const std::string& where) {
   return point;
 }
 
+ProjectProcess ProcessFrom(const Json& json, const Project& project, const std::string& where) {
+  ProjectProcess process;
+  const Json& from = Field(json, "from", where);
+  const Json& flows = Field(json, "flows", where);
+  if (!from.is_array() || from.empty() || from.size() > 2) {
+    throw NotAProject(where + ".from: one point, or two to mix, is needed");
+  }
+  if (!flows.is_array() || flows.size() != from.size()) {
+    throw NotAProject(where + ".flows: one airflow for each point in \"from\" is needed");
+  }
+  for (const Json& name : from) process.From.push_back(name.get<std::string>());
+  process.To = Field(json, "to", where).get<std::string>();
+  for (const std::string& name : process.From) {
+    if (PointNamed(project, name) == nullptr) {
+      throw NotAProject(where + ".from: no point is named \"" + name + "\"");
+    }
+  }
+  if (PointNamed(project, process.To) == nullptr) {
+    throw NotAProject(where + ".to: no point is named \"" + process.To + "\"");
+  }
+  for (size_t i = 0; i < flows.size(); ++i) {
+    const std::string at = where + ".flows[" + std::to_string(i) + "]";
+    const double value = Field(flows[i], "value", at).get<double>();
+    const std::string unit = Field(flows[i], "unit", at).get<std::string>();
+    const FlowUnitEntry* entry = FindFlowUnit(unit);
+    if (entry == nullptr) throw NotAProject(at + ": no airflow unit is named \"" + unit + "\"");
+    if (!(value >= 0.0)) throw NotAProject(at + ": an airflow of zero or more is needed");
+    process.Flows.push_back({value, entry->Id});
+  }
+  process.UnknownFields = Unknown(json, {"from", "to", "flows"});
+  return process;
+}
+
 // Line and column of a byte offset, both from 1, as editors count them.
 std::string Position(std::string_view text, size_t offset) {
   size_t line = 1;
@@ -144,6 +177,23 @@ std::string ProjectText(const Project& project) {
     points.push_back(std::move(entry));
   }
   json["points"] = std::move(points);
+  // Only a project with processes names them, so that one without reads as it always has.
+  if (!project.Processes.empty()) {
+    Json processes = Json::array();
+    for (const ProjectProcess& process : project.Processes) {
+      Json entry = Json::object();
+      entry["from"] = process.From;
+      entry["to"] = process.To;
+      Json flows = Json::array();
+      for (const Airflow& flow : process.Flows) {
+        flows.push_back({{"value", flow.Value}, {"unit", EntryOf(flow.Unit).Spelling}});
+      }
+      entry["flows"] = std::move(flows);
+      AddUnknown(entry, process.UnknownFields);
+      processes.push_back(std::move(entry));
+    }
+    json["processes"] = std::move(processes);
+  }
   AddUnknown(json, project.UnknownFields);
   return json.dump(JsonIndent) + '\n';
 }
@@ -179,7 +229,16 @@ ProjectRead ParseProject(std::string_view text) {
     for (size_t i = 0; i < points.size(); ++i) {
       project.Points.push_back(PointFrom(points[i], "points[" + std::to_string(i) + "]"));
     }
-    project.UnknownFields = Unknown(json, {"format", "version", "pressure_pa", "points"});
+    if (json.contains("processes")) {
+      const Json& processes = json.at("processes");
+      if (!processes.is_array()) throw NotAProject("processes: a list is needed");
+      for (size_t i = 0; i < processes.size(); ++i) {
+        project.Processes.push_back(
+            ProcessFrom(processes[i], project, "processes[" + std::to_string(i) + "]"));
+      }
+    }
+    project.UnknownFields =
+        Unknown(json, {"format", "version", "pressure_pa", "points", "processes"});
     read.Project = std::move(project);
   } catch (const NotAProject& error) {
     read.Problem = error.what();

@@ -58,6 +58,43 @@ Solution SolvePoint(const StatePoint& point, const Preferences& preferences) {
   return solution;
 }
 
+const StatePoint* PointNamed(const Project& project, std::string_view name) {
+  for (const StatePoint& point : project.Points) {
+    if (point.Name == name) return &point;
+  }
+  return nullptr;
+}
+
+SolvedProcess SolveProcess(const Project& project, const ProjectProcess& process,
+                           const Preferences& preferences) {
+  SolvedProcess solved;
+  solved.Mixing = process.From.size() > 1;
+  std::vector<Stream> streams;
+  for (size_t i = 0; i < process.From.size() && i < process.Flows.size(); ++i) {
+    const StatePoint* point = PointNamed(project, process.From[i]);
+    const Solution from = point != nullptr ? SolvePoint(*point, preferences) : Solution{};
+    if (!from.Solved) {
+      solved.Reason = from.Reason.value_or(TextId::NoAirState);
+      return solved;
+    }
+    streams.push_back({from.State, DryAirMassFlow(process.Flows[i], from.State)});
+  }
+  if (solved.Mixing) {
+    solved.Mixed = Mix(streams, preferences);
+    solved.Reason = solved.Mixed->Reason;
+    return solved;
+  }
+  const StatePoint* point = PointNamed(project, process.To);
+  const Solution to = point != nullptr ? SolvePoint(*point, preferences) : Solution{};
+  if (streams.empty() || !to.Solved) {
+    solved.Reason = to.Reason.value_or(TextId::NoAirState);
+    return solved;
+  }
+  PsychroParams params = ParamsOf(preferences);
+  solved.Loads = LoadsOf(&params, streams.front().State, to.State, streams.front().MassFlowKgPerS);
+  return solved;
+}
+
 std::string NextPointName(const std::vector<StatePoint>& points) {
   constexpr int Letters = 26;
   for (int index = 0;; ++index) {

@@ -670,6 +670,42 @@ TEST(ProcessCommand, PrintsTheLoadsAsJsonWithEveryKey) {
   EXPECT_NE(still.Out.find("\"shr\":null"), std::string::npos) << still.Out;
 }
 
+// A project's processes follow its points: the mixing of 2,000 and 6,000 m³/h (2.5808 kg/s of
+// dry air in all, by hand in the processes' tests) and a coil, in a second CSV table, a JSON
+// object of two lists, and a section of text.
+TEST(ProjectCommand, PrintsTheProcessesAfterThePoints) {
+  const Folder folder;
+  const std::string file = folder.File("ahu.vaporin");
+  Project project;
+  project.Points = {{"Outdoor", "", {{{EditBox::DB, 32.0}, {EditBox::RH, 40.0}}}, ""},
+                    {"Return", "", {{{EditBox::DB, 24.0}, {EditBox::RH, 50.0}}}, ""},
+                    {"Mixed", "", {{{EditBox::DB, 26.0}, {EditBox::RH, 47.5}}}, ""},
+                    {"Coil", "", {{{EditBox::DB, 13.0}, {EditBox::RH, 95.0}}}, ""}};
+  project.Processes = {
+      {{"Outdoor", "Return"},
+       "Mixed",
+       {{2000.0, FlowUnit::CubicMetresPerHour}, {6000.0, FlowUnit::CubicMetresPerHour}},
+       ""},
+      {{"Mixed"}, "Coil", {{8000.0, FlowUnit::CubicMetresPerHour}}, ""}};
+  WriteProject(project, file);
+  const Outcome csv = RunWith({"--project", file, "--format", "csv"});
+  EXPECT_NE(csv.Out.find("\n\nfrom,to,kind,mass_flow,total,sensible,latent,shr,water,adp,bypass,"
+                         "status\nOutdoor+Return,Mixed,mixing,2.5808,,,,,,,,ok\nMixed,Coil,"
+                         "cooling and dehumidifying,"),
+            std::string::npos)
+      << csv.Out;
+  const Outcome json = RunWith({"--project", file, "--format", "json"});
+  EXPECT_EQ(json.Out.rfind("{\"points\":[", 0), 0u) << json.Out;
+  EXPECT_NE(json.Out.find("\"processes\":[\n{\"from\":[\"Outdoor\",\"Return\"],\"to\":\"Mixed\","
+                          "\"kind\":\"mixing\""),
+            std::string::npos)
+      << json.Out;
+  const Outcome text = RunWith({"--project", file});
+  EXPECT_NE(text.Out.find("\nProcesses\nOutdoor + Return -> Mixed: mixing, 2.5808 kg/s\n"),
+            std::string::npos)
+      << text.Out;
+}
+
 TEST(ProcessCommand, UsageErrorsSayWhatIsWrong) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"process", "db=27,rh=50", "db=13,rh=95"}, "needs --flow"},

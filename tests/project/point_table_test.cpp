@@ -148,6 +148,30 @@ TEST(ProjectEdits, EditsUndoAndRedoInOrder) {
   EXPECT_EQ(edits.Project().Points[0].Note, "outdoor");
 }
 
+// A name stays one point's, the processes follow a rename, and a removed point takes its
+// processes with it until the removal is undone.
+TEST(ProjectEdits, ProcessesFollowTheirPoints) {
+  ProjectEdits edits;
+  Project project;
+  project.Points = {Point("A", {EditBox::DB, 32.0}, {EditBox::RH, 40.0}),
+                    Point("B", {EditBox::DB, 24.0}, {EditBox::RH, 50.0}),
+                    Point("C", {EditBox::DB, 26.0}, {EditBox::RH, 47.0})};
+  project.Processes = {
+      {{"A", "B"}, "C", {{1.0, FlowUnit::KgPerSecond}, {3.0, FlowUnit::KgPerSecond}}, ""},
+      {{"C"}, "B", {{4.0, FlowUnit::KgPerSecond}}, ""}};
+  edits.Reset(project, std::nullopt);
+  edits.Rename(0, "B");
+  EXPECT_EQ(edits.Project().Points[0].Name, "A");
+  edits.Rename(2, "Mixed");
+  EXPECT_EQ(edits.Project().Processes[0].To, "Mixed");
+  EXPECT_EQ(edits.Project().Processes[1].From[0], "Mixed");
+  edits.Remove({0});
+  ASSERT_EQ(edits.Project().Processes.size(), 1u);
+  EXPECT_EQ(edits.Project().Processes[0].To, "B");
+  edits.Undo();
+  EXPECT_EQ(edits.Project().Processes.size(), 2u);
+}
+
 TEST(ProjectEdits, ModifiedMeansDifferentFromTheFile) {
   ProjectEdits edits;
   edits.Reset({}, std::nullopt);

@@ -39,7 +39,8 @@ TEST(ProjectFile, ReadsBackEveryFieldItWrote) {
 }
 
 // A file from a newer version: what this version knows is read, and what it does not know
-// (a project's processes, a point's colour) is written back with the newer version number.
+// (a project's zones, a point's colour, a process's kind) is written back with the newer
+// version number.
 TEST(ProjectFile, KeepsWhatANewerVersionWrote) {
   const std::string newer = R"j({
   "format": "vaporin-project",
@@ -50,7 +51,9 @@ TEST(ProjectFile, KeepsWhatANewerVersionWrote) {
      "inputs": [{"quantity": "db", "unit": "°C", "value": 25},
                 {"quantity": "rh", "unit": "%", "value": 50}]}
   ],
-  "processes": [{"from": "A", "to": "A", "kind": "heating"}]
+  "processes": [{"from": ["A"], "to": "A", "flows": [{"value": 1, "unit": "kg/s"}],
+                 "kind": "heating"}],
+  "zones": [{"name": "north"}]
 })j";
   const ProjectRead read = ParseProject(newer);
   ASSERT_TRUE(read.Project) << read.Problem;
@@ -60,7 +63,39 @@ TEST(ProjectFile, KeepsWhatANewerVersionWrote) {
   EXPECT_NE(written.find("\"version\": 2"), std::string::npos);
   EXPECT_NE(written.find("\"colour\": \"#c00\""), std::string::npos);
   EXPECT_NE(written.find("\"kind\": \"heating\""), std::string::npos);
+  EXPECT_NE(written.find("\"zones\""), std::string::npos);
+  EXPECT_EQ(read.Project->Processes.size(), 1u);
   EXPECT_EQ(*ParseProject(written).Project, *read.Project);
+}
+
+// Processes name their points: a mixing of two into a third with an airflow each, a coil from
+// one to another; read back as written, and refused where a name or an airflow is wrong.
+TEST(ProjectFile, KeepsProcessesBetweenNamedPoints) {
+  Project project = ThreePoints();
+  project.Processes = {
+      {{"Outdoor", "Rücklauf ☼"},
+       "C",
+       {{2000.0, FlowUnit::CubicMetresPerHour}, {6000.0, FlowUnit::CubicMetresPerHour}},
+       ""},
+      {{"C"}, "Outdoor", {{1.5, FlowUnit::KgPerSecond}}, ""}};
+  const std::string text = ProjectText(project);
+  const ProjectRead read = ParseProject(text);
+  ASSERT_TRUE(read.Project) << read.Problem;
+  EXPECT_EQ(*read.Project, project);
+  EXPECT_NE(text.find("\"unit\": \"m3/h\""), std::string::npos);
+  // A project without processes is written as before, without the list.
+  EXPECT_EQ(ProjectText(ThreePoints()).find("processes"), std::string::npos);
+
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string changed = text;
+    changed.replace(changed.find(from), from.size(), to);
+    return ParseProject(changed).Problem;
+  };
+  EXPECT_EQ(replaced("\"to\": \"C\"", "\"to\": \"D\""), "processes[0].to: no point is named \"D\"");
+  EXPECT_EQ(replaced("\"unit\": \"m3/h\"", "\"unit\": \"gpm\""),
+            "processes[0].flows[0]: no airflow unit is named \"gpm\"");
+  EXPECT_EQ(replaced("\"value\": 1.5", "\"value\": -1.5"),
+            "processes[1].flows[0]: an airflow of zero or more is needed");
 }
 
 // What cannot be read is said, with where: a line and column for broken JSON (counted by hand:

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "cli/options.h"
+#include "processes/air_process.h"
+#include "settings/unit_settings.h"
+
+namespace vaporin::cli {
+
+// A process's values as vaporin-calc prints them, in the options' power unit and the units in
+// force: the mass flow in kg/s (lb/h with °F), water in kg/h (lb/h with °F). A value that does
+// not apply (no heat for a ratio, no coil) is empty.
+struct LoadTexts {
+  std::string Kind;      // English, as text and CSV show it
+  std::string JsonKind;  // in JSON
+  std::string MassFlow, MassFlowUnit;
+  std::string Total, Sensible, Latent, PowerUnit;
+  std::string Shr;
+  std::string Water, WaterUnit;
+  std::string Adp, Bypass;
+  bool AdpMissesSaturation = false;
+};
+
+LoadTexts TextsOfLoads(const ProcessLoads& loads, const Options& options,
+                       const UnitSettings& units);
+
+// A number with `decimals` shown, or every digit of the double with --precision full; never
+// "-0.000".
+std::string NumberText(double value, int decimals, Precision digits);
+
+}  // namespace vaporin::cli

@@ -8,6 +8,7 @@
 
 #include "app/qt_translations.h"
 #include "core/calculator.h"
+#include "i18n/process_texts.h"
 #include "i18n/project_texts.h"
 #include "i18n/translation_data.h"
 #include "project/autosave.h"
@@ -98,6 +99,12 @@ class TForm1 final : public QWidget {
   // Whether the project in hand may go: unchanged, saved, or its changes let go; not when the
   // user cancels.
   bool ProjectMayClose();
+  // Processes: between the two selected points, the two selected points mixed into a new one,
+  // and the next point built from the selected one.
+  void ProcessAdd();
+  void PointsMix();
+  void NextPointAdd();
+  void UpdateProcesses();
   const ProjectEdits& ProjectInHand() const { return project_; }
 
   // Languages and captions.
@@ -240,6 +247,12 @@ class TForm1 final : public QWidget {
   // The project's file name without its folder, or "Untitled".
   QString ProjectName() const;
   QString Translated(ProjectTextId id) const;
+  QString Translated(ProcessTextId id) const;
+  // Airflows in cfm and loads in Btu/h with °F, else in m³/h and kW.
+  bool WorksInIpUnits() const;
+  FlowUnit FlowUnitShown() const;
+  // The airflow of the stream leaving a point, as the user gives it; none when cancelled.
+  std::optional<Airflow> AskAirflow(const std::string& pointName);
   // Takes the project's pressure over when it is one the program accepts.
   void TakeOverProjectPressure();
 
@@ -248,6 +261,7 @@ class TForm1 final : public QWidget {
   ProjectEdits project_;
   std::unique_ptr<Autosave> autosave_;
   std::vector<PointRow> pointRows_;
+  std::vector<SolvedProcess> processRows_;
   // The project's row of each state point on the chart, in the chart's order.
   std::vector<size_t> chartPointRows_;
   SettingsStore settings_{std::filesystem::path()};

@@ -70,8 +70,8 @@ void TForm1::Point_Button1Click() {
   const size_t row =
       project_.Add({NextPointName(project_.Project().Points), "", InputsOf(*entered), ""});
   // The user goes on typing the next state: the list shows the point, the focus stays here.
-  ShowPointsWindow(false);
   ProjectChanged();
+  ShowPointsWindow(false);
   Points_Window->SelectRow(row);
 }
 
@@ -88,6 +88,9 @@ void TForm1::ShowPointsWindow(bool activate) {
     ConnectGuarded(w, &PointsWindow::RedoRequested, this, [this] { PointsRedo(); });
     ConnectGuarded(w, &PointsWindow::CopyRequested, this, [this] { PointsCopy(); });
     ConnectGuarded(w, &PointsWindow::DeleteRequested, this, [this] { PointsDelete(); });
+    ConnectGuarded(w, &PointsWindow::ProcessRequested, this, [this] { ProcessAdd(); });
+    ConnectGuarded(w, &PointsWindow::MixRequested, this, [this] { PointsMix(); });
+    ConnectGuarded(w, &PointsWindow::NextPointRequested, this, [this] { NextPointAdd(); });
     connect(w, &PointsWindow::MoveRequested, this,
             [this](int steps) { RunGuarded([&] { PointsMove(steps); }); });
     connect(w, &PointsWindow::RowChosen, this,
@@ -116,6 +119,10 @@ void TForm1::SolvePoints() {
   for (const StatePoint& point : project_.Project().Points) {
     pointRows_.push_back(RowOf(point, core_.Preferences()));
   }
+  processRows_.clear();
+  for (const ProjectProcess& process : project_.Project().Processes) {
+    processRows_.push_back(SolveProcess(project_.Project(), process, core_.Preferences()));
+  }
 }
 
 std::vector<std::string> TForm1::QuantityHeadersShown() {
@@ -127,6 +134,11 @@ std::vector<std::string> TForm1::QuantityHeadersShown() {
 
 void TForm1::UpdatePoints() {
   if (Points_Window == nullptr) return;
+  // The rows are solved for the project as it stands; a project replaced since has its own.
+  if (pointRows_.size() != project_.Project().Points.size() ||
+      processRows_.size() != project_.Project().Processes.size()) {
+    SolvePoints();
+  }
   QStringList headers{Translated(ProjectTextId::Name), Translated(ProjectTextId::Note)};
   for (const std::string& header : QuantityHeadersShown()) {
     headers << QString::fromStdString(header);
@@ -146,6 +158,7 @@ void TForm1::UpdatePoints() {
     rows.push_back(cells);
   }
   Points_Window->ShowTable(headers, rows);
+  UpdateProcesses();
   Points_Window->Translate(core_.Units().LanguageCode);
   Points_Window->EnableHistory(project_.CanUndo(), project_.CanRedo());
   Points_Window->setWindowTitle(ProjectName() + QStringLiteral("[*] - ") +
@@ -264,8 +277,8 @@ void TForm1::OpenProject(const QString& file) {
   if (!ProjectMayClose()) return;
   project_.Reset(*read.Project, PathOf(QFileInfo(file).absoluteFilePath()));
   TakeOverProjectPressure();
-  ShowPointsWindow();
   ProjectChanged();
+  ShowPointsWindow();
 }
 
 void TForm1::TakeOverProjectPressure() {
@@ -328,8 +341,8 @@ void TForm1::StartProject(const QString& file) {
     if (left->File) saved = ReadProject(*left->File).Project;
     project_.Restore(left->Project, saved.value_or(Project{}), left->File);
     TakeOverProjectPressure();
-    ShowPointsWindow(false);
     ProjectChanged();
+    ShowPointsWindow(false);
   }
   if (!file.isEmpty()) OpenProject(file);
 }

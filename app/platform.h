@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -39,6 +40,12 @@ class Platform {
   // Asks whether to save changes before they would be lost.
   enum class SaveChoice { Save, Discard, Cancel };
   virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& question) = 0;
+  // Asks for a number, starting from `value`; none when the user cancels.
+  virtual std::optional<double> AskNumber(QWidget* parent, const QString& title,
+                                          const QString& label, double value) = 0;
+  // Asks which of `items` to take; its index, none when the user cancels.
+  virtual std::optional<int> AskChoice(QWidget* parent, const QString& title, const QString& label,
+                                       const QStringList& items) = 0;
   // Ends the process at once; nothing of the program runs afterwards.
   virtual void EndProcess(int exitCode) = 0;
 };

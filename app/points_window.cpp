@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -39,7 +40,19 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   Table->setAlternatingRowColors(true);
   Table->verticalHeader()->setVisible(false);
   Table->horizontalHeader()->setStretchLastSection(true);
-  layout->addWidget(Table);
+  ProcessTable = new QTableWidget(this);
+  ProcessTable->setObjectName(QStringLiteral("ProcessTable"));
+  ProcessTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ProcessTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ProcessTable->verticalHeader()->setVisible(false);
+  ProcessTable->horizontalHeader()->setStretchLastSection(true);
+  // The points above, their processes below; the user moves the line between them.
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->addWidget(Table);
+  split->addWidget(ProcessTable);
+  split->setStretchFactor(0, 2);
+  split->setStretchFactor(1, 1);
+  layout->addWidget(split);
 
   auto* file = Menus->addMenu(QString());
   menus_.emplace_back(file, ProjectTextId::File);
@@ -75,6 +88,13 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
           &QAction::triggered, this, [this] { emit MoveRequested(-1); });
   connect(AddAction(edit, ProjectTextId::MoveDown, QKeySequence(Qt::ALT | Qt::Key_Down)),
           &QAction::triggered, this, [this] { emit MoveRequested(1); });
+  edit->addSeparator();
+  connect(AddAction(edit, ProcessTextId::AddProcess, QKeySequence(Qt::CTRL | Qt::Key_P)),
+          &QAction::triggered, this, &PointsWindow::ProcessRequested);
+  connect(AddAction(edit, ProcessTextId::MixPoints, QKeySequence(Qt::CTRL | Qt::Key_M)),
+          &QAction::triggered, this, &PointsWindow::MixRequested);
+  connect(AddAction(edit, ProcessTextId::NextPoint, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)),
+          &QAction::triggered, this, &PointsWindow::NextPointRequested);
 
   connect(Table, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (!filling_ && row >= 0) emit RowChosen(static_cast<size_t>(row));
@@ -88,20 +108,35 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   EnableHistory(false, false);
 }
 
-QAction* PointsWindow::AddAction(QWidget* menu, ProjectTextId text, const QKeySequence& keys) {
+QAction* PointsWindow::NewAction(QWidget* menu, const QKeySequence& keys) {
   auto* action = new QAction(this);
   action->setShortcut(keys);
   // The table's own keys (Delete in an edited cell, Ctrl+C of a cell's text) win while a cell
   // is being edited; elsewhere in the window the menu's keys work.
   action->setShortcutContext(Qt::WindowShortcut);
   menu->addAction(action);
+  return action;
+}
+
+QAction* PointsWindow::AddAction(QWidget* menu, ProjectTextId text, const QKeySequence& keys) {
+  QAction* action = NewAction(menu, keys);
   items_.push_back({action, text});
+  return action;
+}
+
+QAction* PointsWindow::AddAction(QWidget* menu, ProcessTextId text, const QKeySequence& keys) {
+  QAction* action = NewAction(menu, keys);
+  processItems_.emplace_back(action, text);
   return action;
 }
 
 void PointsWindow::Translate(std::string_view code) {
   for (const auto& [menu, text] : menus_) menu->setTitle(FromUtf8(ProjectTextIn(text, code)));
   for (const Item& item : items_) item.Action->setText(FromUtf8(ProjectTextIn(item.Text, code)));
+  for (const auto& [action, text] : processItems_) {
+    action->setText(FromUtf8(ProcessTextIn(text, code)));
+  }
+  ProcessTable->setAccessibleName(FromUtf8(ProcessTextIn(ProcessTextId::Processes, code)));
   Table->setAccessibleName(FromUtf8(ProjectTextIn(ProjectTextId::StatePoints, code)));
 }
 
@@ -158,6 +193,22 @@ void PointsWindow::ShowTable(const QStringList& headers, const std::vector<QStri
   if (current >= 0 && current < Table->rowCount()) Table->setCurrentCell(current, 0);
   Table->setUpdatesEnabled(true);
   filling_ = false;
+}
+
+void PointsWindow::ShowProcesses(const QStringList& headers, const std::vector<QStringList>& rows) {
+  ProcessTable->setColumnCount(static_cast<int>(headers.size()));
+  ProcessTable->setHorizontalHeaderLabels(headers);
+  ProcessTable->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    for (int c = 0; c < headers.size(); ++c) {
+      auto* item = new QTableWidgetItem(rows[static_cast<size_t>(r)].value(c));
+      // Names and the kind to the left, numbers to the right.
+      item->setTextAlignment(c < ProcessFirstNumberColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                          : Qt::AlignRight | Qt::AlignVCenter);
+      ProcessTable->setItem(r, c, item);
+    }
+  }
+  ProcessTable->resizeColumnsToContents();
 }
 
 std::vector<size_t> PointsWindow::SelectedRows() const {

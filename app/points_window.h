@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "i18n/process_texts.h"
 #include "i18n/project_texts.h"
 
 class QAction;
@@ -22,6 +23,8 @@ class PointsWindow final : public QWidget {
 
   // The table's content, the points' cells row by row: name, note, then the quantities.
   void ShowTable(const QStringList& headers, const std::vector<QStringList>& rows);
+  // The processes' table: from, to, kind, airflow and the loads, row by row.
+  void ShowProcesses(const QStringList& headers, const std::vector<QStringList>& rows);
   // The rows selected, top to bottom.
   std::vector<size_t> SelectedRows() const;
   void SelectRow(size_t row);
@@ -31,11 +34,14 @@ class PointsWindow final : public QWidget {
 
   QMenuBar* Menus;
   QTableWidget* Table;
+  QTableWidget* ProcessTable;
 
   // The columns before the quantities.
   static constexpr int NameColumn = 0;
   static constexpr int NoteColumn = 1;
   static constexpr int FirstQuantityColumn = 2;
+  // The processes' columns: from, to, kind, then numbers.
+  static constexpr int ProcessFirstNumberColumn = 3;
 
  signals:
   void NewRequested();
@@ -48,6 +54,9 @@ class PointsWindow final : public QWidget {
   void CopyRequested();
   void DeleteRequested();
   void MoveRequested(int steps);
+  void ProcessRequested();
+  void MixRequested();
+  void NextPointRequested();
   // A row chosen by the user (a click or the arrow keys), not one selected by ShowTable.
   void RowChosen(size_t row);
   void NameEdited(size_t row, const QString& text);
@@ -59,12 +68,15 @@ class PointsWindow final : public QWidget {
 
  private:
   QAction* AddAction(QWidget* menu, ProjectTextId text, const QKeySequence& keys);
+  QAction* AddAction(QWidget* menu, ProcessTextId text, const QKeySequence& keys);
+  QAction* NewAction(QWidget* menu, const QKeySequence& keys);
 
   struct Item {
     QAction* Action;
     ProjectTextId Text;
   };
   std::vector<Item> items_;
+  std::vector<std::pair<QAction*, ProcessTextId>> processItems_;
   std::vector<std::pair<class QMenu*, ProjectTextId>> menus_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -66,6 +67,23 @@ Platform::SaveChoice QtPlatform::AskSaveChanges(QWidget* parent, const QString& 
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return SaveChoice::Save;
   return answer == QMessageBox::Discard ? SaveChoice::Discard : SaveChoice::Cancel;
+}
+
+std::optional<double> QtPlatform::AskNumber(QWidget* parent, const QString& title,
+                                            const QString& label, double value) {
+  constexpr double Largest = 1e9;
+  constexpr int Decimals = 4;
+  bool ok = false;
+  const double number =
+      QInputDialog::getDouble(parent, title, label, value, -Largest, Largest, Decimals, &ok);
+  return ok ? std::optional(number) : std::nullopt;
+}
+
+std::optional<int> QtPlatform::AskChoice(QWidget* parent, const QString& title,
+                                         const QString& label, const QStringList& items) {
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(parent, title, label, items, 0, false, &ok);
+  return ok ? std::optional(static_cast<int>(items.indexOf(chosen))) : std::nullopt;
 }
 
 void QtPlatform::EndProcess(int exitCode) {

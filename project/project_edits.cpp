@@ -36,6 +36,17 @@ size_t ProjectEdits::Add(StatePoint point) {
   return project_.Points.size() - 1;
 }
 
+size_t ProjectEdits::Add(StatePoint point, ProjectProcess process) {
+  const size_t row = Add(std::move(point));
+  project_.Processes.push_back(std::move(process));
+  return row;
+}
+
+void ProjectEdits::AddProcess(ProjectProcess process) {
+  Record();
+  project_.Processes.push_back(std::move(process));
+}
+
 void ProjectEdits::Rename(size_t row, std::string name) {
   // Processes name their points, so a name stays one point's.
   if (row >= project_.Points.size() || PointNamed(project_, name) != nullptr) return;

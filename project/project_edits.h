@@ -31,6 +31,10 @@ class ProjectEdits {
 
   // Each edit can be undone; it returns the row the edited point now has.
   size_t Add(StatePoint point);
+  // A new point and the process that leads to it, as one edit.
+  size_t Add(StatePoint point, ProjectProcess process);
+  // A process between points the project has.
+  void AddProcess(ProjectProcess process);
   // A name another point has is refused; the processes follow a new name.
   void Rename(size_t row, std::string name);
   void SetNote(size_t row, std::string note);

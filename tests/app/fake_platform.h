@@ -45,6 +45,21 @@ class FakePlatform final : public Platform {
     SaveChangesQuestions << question;
     return SaveChangesAnswer;
   }
+  // The answers to the questions for numbers and choices, taken in turn; none left: cancelled.
+  QList<double> Numbers;
+  QList<int> Choices;
+  QStringList NumberLabels;
+  std::optional<double> AskNumber(QWidget*, const QString&, const QString& label,
+                                  double) override {
+    NumberLabels << label;
+    if (Numbers.isEmpty()) return std::nullopt;
+    return Numbers.takeFirst();
+  }
+  std::optional<int> AskChoice(QWidget*, const QString&, const QString&,
+                               const QStringList&) override {
+    if (Choices.isEmpty()) return std::nullopt;
+    return Choices.takeFirst();
+  }
   void EndProcess(int exitCode) override { EndedWith = exitCode; }
 };
 

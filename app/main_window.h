@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/qt_translations.h"
+#include "chart/psychro_chart.h"
 #include "core/calculator.h"
 #include "i18n/process_texts.h"
 #include "i18n/project_texts.h"
@@ -105,6 +106,8 @@ class TForm1 final : public QWidget {
   void PointsMix();
   void NextPointAdd();
   void UpdateProcesses();
+  // The processes as the chart draws them, from the rows solved last.
+  std::vector<PsychroChart::Segment> ProcessSegments() const;
   const ProjectEdits& ProjectInHand() const { return project_; }
 
   // Languages and captions.

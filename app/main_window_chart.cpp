@@ -71,6 +71,7 @@ void TForm1::UpdateChart() {
     chartPointRows_.push_back(i);
   }
   Chart_Window->Chart().SetPoints(std::move(points));
+  Chart_Window->Chart().SetSegments(ProcessSegments());
   Chart_Window->Redraw();
   // The drawing's text alternative: its name and the state it marks.
   Chart_Window->View->setAccessibleName(name);

@@ -162,6 +162,41 @@ void TForm1::NextPointAdd() {
   Points_Window->SelectRow(row);
 }
 
+std::vector<PsychroChart::Segment> TForm1::ProcessSegments() const {
+  const Project& project = project_.Project();
+  auto markOf = [&](const std::string& name) -> std::optional<ChartMark> {
+    for (size_t i = 0; i < project.Points.size() && i < pointRows_.size(); ++i) {
+      if (project.Points[i].Name != name || !pointRows_[i].Solved) continue;
+      return ChartMark{pointRows_[i].State.DB, pointRows_[i].State.SH, name};
+    }
+    return std::nullopt;
+  };
+  cli::Options options;
+  options.PowerIn = WorksInIpUnits() ? PowerUnit::BtuPerHour : PowerUnit::Kilowatt;
+  std::vector<PsychroChart::Segment> segments;
+  for (size_t i = 0; i < project.Processes.size() && i < processRows_.size(); ++i) {
+    const ProjectProcess& process = project.Processes[i];
+    const SolvedProcess& solved = processRows_[i];
+    if (solved.Reason) continue;
+    if (solved.Mixing) {
+      // The mixing line joins the two streams; the mixed point lies on it.
+      const auto a = markOf(process.From[0]);
+      const auto b = markOf(process.From[1]);
+      if (a && b) segments.push_back({*a, *b, true, {}});
+      continue;
+    }
+    const auto from = markOf(process.From[0]);
+    const auto to = markOf(process.To);
+    if (!from || !to) continue;
+    // Labelled with its total heat, what an engineer reads off a process first.
+    const cli::LoadTexts t = cli::TextsOfLoads(*solved.Loads, options, core_.Units());
+    segments.push_back(
+        {*from, *to, false,
+         LocalizeNumberText(t.Total, core_.Preferences().Separator) + " " + t.PowerUnit});
+  }
+  return segments;
+}
+
 void TForm1::UpdateProcesses() {
   const UnitSettings& units = core_.Units();
   cli::Options options;

@@ -32,6 +32,7 @@ constexpr double MarkerRadiusPx = 5.0;
 constexpr double PointRadiusPx = 4.0;
 constexpr double PointLabelSizePx = 11.0;
 constexpr double PointLabelOffsetPx = 6.0;
+constexpr double SegmentLabelSizePx = 10.0;
 constexpr double TitleBaselinePx = 26.0;
 constexpr double ScaleGapPx = 16.0;  // plot edge to a scale's baseline, or start
 constexpr double XTitleGapPx = 38.0;
@@ -56,7 +57,8 @@ class SceneBuilder {
 
   ChartScene Build(const std::vector<ChartLine>& lines, const ChartTexts& texts,
                    const std::optional<ChartMarkerSpec>& marker,
-                   const std::vector<ChartMarkerSpec>& points) {
+                   const std::vector<ChartMarkerSpec>& points,
+                   const std::vector<ChartSegmentSpec>& segments) {
     const PixelRect& plot = scene_.Plot;
     scene_.Paths.push_back(
         {Ink::Paper,
@@ -81,6 +83,7 @@ class SceneBuilder {
     AddText(texts.YTitle, {plot.Right() + YTitleGapPx, plot.Top + plot.Height / 2}, AxisTitleSizePx,
             TextAnchor::Middle, Ink::Text)
         .Vertical = true;
+    for (const ChartSegmentSpec& segment : segments) AddSegment(segment);
     for (const ChartMarkerSpec& point : points) AddPoint(point);
     if (marker) AddMarker(*marker);
     return std::move(scene_);
@@ -220,6 +223,32 @@ class SceneBuilder {
             PointLabelSizePx, roomOnTheRight ? TextAnchor::Start : TextAnchor::End, Ink::Point);
   }
 
+  void AddSegment(const ChartSegmentSpec& segment) {
+    const PixelPoint from = map_.ToPixel(segment.From);
+    const PixelPoint to = map_.ToPixel(segment.To);
+    ScenePath line{Ink::Point, {from, to}, false, true};
+    line.Dashed = segment.Mixing;
+    scene_.Paths.push_back(std::move(line));
+    const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+    if (!segment.Mixing && length > PointRadiusPx + ArrowLengthPx) {
+      // The arrow's tip at the leaving point's dot.
+      const double ux = (to.X - from.X) / length;
+      const double uy = (to.Y - from.Y) / length;
+      const double tip = PointRadiusPx;
+      const PixelPoint base{to.X - ux * (tip + ArrowLengthPx), to.Y - uy * (tip + ArrowLengthPx)};
+      scene_.Paths.push_back({Ink::Point,
+                              {{base.X - uy * ArrowHalfWidthPx, base.Y + ux * ArrowHalfWidthPx},
+                               {to.X - ux * tip, to.Y - uy * tip},
+                               {base.X + uy * ArrowHalfWidthPx, base.Y - ux * ArrowHalfWidthPx}},
+                              true,
+                              false});
+    }
+    if (!segment.Label.empty()) {
+      AddText(segment.Label, {(from.X + to.X) / 2 + PointLabelOffsetPx, (from.Y + to.Y) / 2},
+              SegmentLabelSizePx, TextAnchor::Start, Ink::Point);
+    }
+  }
+
   // A filled triangle inside the plot just short of `at`, pointing along (dx, dy) in pixels,
   // towards the edge the marker sits on: the state lies further that way.
   void AddArrow(PixelPoint at, int dx, int dy) {
@@ -270,8 +299,10 @@ const InkStyle& StyleOf(Ink ink) { return InkStyles[static_cast<size_t>(ink)]; }
 ChartScene BuildChartScene(const std::vector<ChartLine>& lines, const ChartRange& range,
                            const ChartTexts& texts, const std::optional<ChartMarkerSpec>& marker,
                            double width, double height, std::string_view separator,
-                           const std::vector<ChartMarkerSpec>& points) {
-  return SceneBuilder(range, width, height, separator).Build(lines, texts, marker, points);
+                           const std::vector<ChartMarkerSpec>& points,
+                           const std::vector<ChartSegmentSpec>& segments) {
+  return SceneBuilder(range, width, height, separator)
+      .Build(lines, texts, marker, points, segments);
 }
 
 }  // namespace vaporin

@@ -45,6 +45,7 @@ struct ScenePath {
   std::vector<PixelPoint> Points;
   bool Filled = false;   // a closed area rather than a line
   bool Clipped = false;  // cut at the plot's edges
+  bool Dashed = false;
 };
 
 enum class TextAnchor { Start, Middle, End };
@@ -95,11 +96,21 @@ struct ChartMarkerSpec {
 // chart is drawn with; an ideograph is a whole size).
 PixelRect TextBox(const SceneText& text);
 
+// A process drawn between two states: a line with an arrow at its end and a short label, or a
+// dashed line without an arrow (the mixing of two airstreams).
+struct ChartSegmentSpec {
+  ChartPoint From;
+  ChartPoint To;
+  bool Mixing = false;
+  std::string Label;
+};
+
 // The scene of a chart with its marked state and the state points, each labelled with its name.
 ChartScene BuildChartScene(const std::vector<ChartLine>& lines, const ChartRange& range,
                            const ChartTexts& texts, const std::optional<ChartMarkerSpec>& marker,
                            double width, double height, std::string_view separator,
-                           const std::vector<ChartMarkerSpec>& points = {});
+                           const std::vector<ChartMarkerSpec>& points = {},
+                           const std::vector<ChartSegmentSpec>& segments = {});
 
 // The radius within which a click or the pointer picks a state point, in pixels.
 inline constexpr double PointPickRadiusPx = 8.0;

@@ -85,6 +85,7 @@ std::string ChartSvg(const ChartScene& scene) {
       svg += " fill=\"none\" stroke=\"" + Colour(style) + "\" stroke-width=\"" +
              Number(style.WidthPx) + "\" stroke-linejoin=\"round\"";
     }
+    if (path.Dashed) svg += " stroke-dasharray=\"6 4\"";
     if (path.Clipped) svg += " clip-path=\"url(#plot)\"";
     svg += "/>\n";
   }

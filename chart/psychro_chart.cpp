@@ -27,6 +27,8 @@ void PsychroChart::SetPoints(std::vector<ChartMark> points) {
   Update();
 }
 
+void PsychroChart::SetSegments(std::vector<Segment> segments) { segments_ = std::move(segments); }
+
 ChartPoint PsychroChart::PointOf(const ChartMark& mark) const {
   return {TemperatureToDisplay(mark.DryBulbC, units_.TemperatureUnit),
           SpecHumidityToDisplay(mark.HumidityRatio, units_.SpecificHumidityUnit)};
@@ -67,7 +69,13 @@ ChartScene PsychroChart::Scene(double width, double height) const {
   std::vector<ChartMarkerSpec> points;
   points.reserve(points_.size());
   for (const ChartMark& point : points_) points.push_back(markerOf(point));
-  return BuildChartScene(lines_, range_, texts_, marker, width, height, separator_, points);
+  std::vector<ChartSegmentSpec> segments;
+  for (const Segment& segment : segments_) {
+    segments.push_back({ClampedTo(range_, PointOf(segment.From)),
+                        ClampedTo(range_, PointOf(segment.To)), segment.Mixing, segment.Label});
+  }
+  return BuildChartScene(lines_, range_, texts_, marker, width, height, separator_, points,
+                         segments);
 }
 
 std::optional<size_t> PsychroChart::PointAtPixel(PixelPoint pixel, double width,

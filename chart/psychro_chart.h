@@ -31,6 +31,16 @@ class PsychroChart {
   // The kept state points, each labelled with its name; the range grows to hold them.
   void SetPoints(std::vector<ChartMark> points);
   const std::vector<ChartMark>& Points() const { return points_; }
+  // The processes between states, drawn as lines; the range holds their ends as it holds the
+  // points.
+  struct Segment {
+    ChartMark From;
+    ChartMark To;
+    bool Mixing = false;
+    std::string Label;
+  };
+  void SetSegments(std::vector<Segment> segments);
+  const std::vector<Segment>& Segments() const { return segments_; }
   // The state point drawn nearest a pixel, within PointPickRadiusPx of it; none farther.
   std::optional<size_t> PointAtPixel(PixelPoint pixel, double width, double height) const;
 
@@ -53,6 +63,7 @@ class PsychroChart {
   ChartTexts texts_;
   std::optional<ChartMark> mark_;
   std::vector<ChartMark> points_;
+  std::vector<Segment> segments_;
   ChartRange range_{};
   std::vector<ChartLine> lines_;
   // What the lines were computed for.

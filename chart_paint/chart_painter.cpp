@@ -70,6 +70,7 @@ void PaintChartScene(QPainter& painter, const ChartScene& scene) {
     } else {
       QPen pen(colour, StyleOf(path.Kind).WidthPx);
       pen.setJoinStyle(Qt::RoundJoin);
+      if (path.Dashed) pen.setStyle(Qt::DashLine);
       painter.setPen(pen);
       painter.setBrush(Qt::NoBrush);
       painter.drawPolyline(polygon);

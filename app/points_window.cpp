@@ -223,8 +223,10 @@ std::vector<size_t> PointsWindow::SelectedRows() const {
 
 void PointsWindow::SelectRow(size_t row) {
   filling_ = true;
-  Table->setCurrentCell(static_cast<int>(row), NameColumn);
-  Table->selectRow(static_cast<int>(row));
+  // That row alone, whatever was selected before.
+  Table->selectionModel()->setCurrentIndex(
+      Table->model()->index(static_cast<int>(row), NameColumn),
+      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   filling_ = false;
 }
 

@@ -233,6 +233,50 @@ class PointsWindowTest : public OpenWindowTest {
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("{\"format\": \"vaporin-project\",\n \"version\": 1,,}"));
   }
+
+  // An air-handling sequence built with the keys: outdoor and return air mixed (Ctrl+M), the mix
+  // through a coil (Ctrl+Shift+N, a coil of ADP 11.9166 °C and bypass factor 0.0718) and
+  // reheated to 18 °C; the processes' table and the chart show all three.
+  void buildsAMixedAirCoilAndReheatSequence() {
+    StartProject();
+    KeepState(QStringLiteral("32"), QStringLiteral("40"));
+    KeepState(QStringLiteral("24"), QStringLiteral("50"));
+    ClickRow(0);
+    const QRect second = Table().visualItemRect(Table().item(1, PointsWindow::FirstQuantityColumn));
+    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    driver_->Platform->Numbers = {2000.0, 6000.0};
+    PointsKey(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(Names(), (QStringList{"A", "B", "mix of A and B"}));
+    // By hand (see the processes' tests): 25.96 °C and w = 0.00994 for this mix.
+    QCOMPARE(Cell(2, PointsWindow::FirstQuantityColumn), QStringLiteral("25.96"));
+    QCOMPARE(Cell(2, PointsWindow::FirstQuantityColumn + 3), QStringLiteral("0.00994"));
+
+    driver_->Platform->Choices = {4};
+    driver_->Platform->Numbers = {11.9166, 0.0718, 8000.0};
+    PointsKey(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Names(), (QStringList{"A", "B", "mix of A and B", "C"}));
+    driver_->Platform->Choices = {0};
+    driver_->Platform->Numbers = {18.0, 8000.0};
+    PointsKey(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Names(), (QStringList{"A", "B", "mix of A and B", "C", "D"}));
+    QCOMPARE(Cell(4, PointsWindow::FirstQuantityColumn), QStringLiteral("18.00"));
+
+    QTableWidget& processes = *Points().ProcessTable;
+    QCOMPARE(processes.rowCount(), 3);
+    QCOMPARE(processes.item(0, 2)->text(), QStringLiteral("mixing"));
+    QCOMPARE(processes.item(1, 2)->text(), QStringLiteral("cooling and dehumidifying"));
+    QCOMPARE(processes.item(2, 2)->text(), QStringLiteral("sensible heating"));
+    // The coil's own ADP comes back from its two points.
+    QCOMPARE(processes.item(1, 10)->text(), QStringLiteral("11.92"));
+
+    BackToTheMainWindow();
+    QTest::keyClick(Form().windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(Form().Chart_Window, WindowTestTimeoutMs));
+    const auto& segments = Form().Chart_Window->Chart().Segments();
+    QCOMPARE(segments.size(), size_t{3});
+    QVERIFY(segments[0].Mixing);
+    QVERIFY(!segments[1].Mixing);
+  }
 };
 
 VAPORIN_WINDOW_TEST_MAIN(PointsWindowTest)

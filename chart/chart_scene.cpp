@@ -200,7 +200,10 @@ class SceneBuilder {
   void AddMarker(const ChartMarkerSpec& marker) {
     const PixelPoint at = map_.ToPixel(marker.At);
     scene_.Marker = SceneMarker{at, MarkerRadiusPx};
-    if (marker.BeyondX != 0 || marker.BeyondY != 0) AddArrow(at, marker.BeyondX, -marker.BeyondY);
+    // Towards the edge the marker sits on: the state lies further that way.
+    if (marker.BeyondX != 0 || marker.BeyondY != 0) {
+      AddArrow(at, marker.BeyondX, -marker.BeyondY, MarkerRadiusPx + ArrowGapPx, Ink::Marker);
+    }
     const bool roomOnTheRight = at.X + MarkerLabelRoomPx <= scene_.Plot.Right();
     // Below the marker when above it would leave the plot.
     const bool roomAbove = at.Y - MarkerLabelOffsetPx - MarkerLabelSizePx >= scene_.Plot.Top;
@@ -229,19 +232,10 @@ class SceneBuilder {
     ScenePath line{Ink::Point, {from, to}, false, true};
     line.Dashed = segment.Mixing;
     scene_.Paths.push_back(std::move(line));
-    const double length = std::hypot(to.X - from.X, to.Y - from.Y);
-    if (!segment.Mixing && length > PointRadiusPx + ArrowLengthPx) {
-      // The arrow's tip at the leaving point's dot.
-      const double ux = (to.X - from.X) / length;
-      const double uy = (to.Y - from.Y) / length;
-      const double tip = PointRadiusPx;
-      const PixelPoint base{to.X - ux * (tip + ArrowLengthPx), to.Y - uy * (tip + ArrowLengthPx)};
-      scene_.Paths.push_back({Ink::Point,
-                              {{base.X - uy * ArrowHalfWidthPx, base.Y + ux * ArrowHalfWidthPx},
-                               {to.X - ux * tip, to.Y - uy * tip},
-                               {base.X + uy * ArrowHalfWidthPx, base.Y - ux * ArrowHalfWidthPx}},
-                              true,
-                              false});
+    // The arrow's tip at the leaving point's dot, where the line is long enough to carry one.
+    if (!segment.Mixing &&
+        std::hypot(to.X - from.X, to.Y - from.Y) > PointRadiusPx + ArrowLengthPx) {
+      AddArrow(to, to.X - from.X, to.Y - from.Y, PointRadiusPx, Ink::Point);
     }
     if (!segment.Label.empty()) {
       AddText(segment.Label, {(from.X + to.X) / 2 + PointLabelOffsetPx, (from.Y + to.Y) / 2},
@@ -249,15 +243,13 @@ class SceneBuilder {
     }
   }
 
-  // A filled triangle inside the plot just short of `at`, pointing along (dx, dy) in pixels,
-  // towards the edge the marker sits on: the state lies further that way.
-  void AddArrow(PixelPoint at, int dx, int dy) {
+  // A filled triangle `tip` pixels short of `at`, pointing along (dx, dy) in pixels.
+  void AddArrow(PixelPoint at, double dx, double dy, double tip, Ink ink) {
     const double length = std::hypot(dx, dy);
     const double ux = dx / length;
     const double uy = dy / length;
-    const double tip = MarkerRadiusPx + ArrowGapPx;
     const PixelPoint base{at.X - ux * (tip + ArrowLengthPx), at.Y - uy * (tip + ArrowLengthPx)};
-    scene_.Paths.push_back({Ink::Marker,
+    scene_.Paths.push_back({ink,
                             {{base.X - uy * ArrowHalfWidthPx, base.Y + ux * ArrowHalfWidthPx},
                              {at.X - ux * tip, at.Y - uy * tip},
                              {base.X + uy * ArrowHalfWidthPx, base.Y - ux * ArrowHalfWidthPx}},

@@ -370,9 +370,7 @@ const std::array<TranslationRow, ProcessTextCount> ProcessTextRows = {{
 }};
 
 std::string_view ProcessTextIn(ProcessTextId id, std::string_view code) {
-  const LanguageEntry* language = FindLanguage(code);
-  const TranslationColumn column = language != nullptr ? language->Column : ColumnEn;
-  return ProcessTextRows[static_cast<size_t>(id)][column];
+  return TextIn(ProcessTextRows[static_cast<size_t>(id)], code);
 }
 
 }  // namespace vaporin

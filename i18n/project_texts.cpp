@@ -293,9 +293,7 @@ const std::array<TranslationRow, ProjectTextCount> ProjectTextRows = {{
 }};
 
 std::string_view ProjectTextIn(ProjectTextId id, std::string_view code) {
-  const LanguageEntry* language = FindLanguage(code);
-  const TranslationColumn column = language != nullptr ? language->Column : ColumnEn;
-  return ProjectTextRows[static_cast<size_t>(id)][column];
+  return TextIn(ProjectTextRows[static_cast<size_t>(id)], code);
 }
 
 }  // namespace vaporin

@@ -377,10 +377,13 @@ const LanguageEntry* FindLanguage(std::string_view code) {
   return nullptr;
 }
 
-std::string_view TextIn(TextId id, std::string_view code) {
+std::string_view TextIn(const TranslationRow& row, std::string_view code) {
   const LanguageEntry* language = FindLanguage(code);
-  const TranslationColumn column = language != nullptr ? language->Column : ColumnEn;
-  return TranslationRows[static_cast<size_t>(id)][column];
+  return row[language != nullptr ? language->Column : ColumnEn];
+}
+
+std::string_view TextIn(TextId id, std::string_view code) {
+  return TextIn(TranslationRows[static_cast<size_t>(id)], code);
 }
 
 }  // namespace vaporin

@@ -89,5 +89,7 @@ const LanguageEntry* FindLanguage(std::string_view code);
 
 // The text in the language of `code` ("de", "zh_cn"); the English source for a code not listed.
 std::string_view TextIn(TextId id, std::string_view code);
+// The same for a row of any table in these columns.
+std::string_view TextIn(const TranslationRow& row, std::string_view code);
 
 }  // namespace vaporin

@@ -210,6 +210,12 @@ void TForm1::PointsRedo() {
 }
 
 void TForm1::PointsCopy() {
+  // The processes' table copies its own rows, as the user sees them.
+  if (Points_Window->ProcessTable->hasFocus()) {
+    const QString text = Points_Window->SelectedProcessesText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+    return;
+  }
   const std::vector<size_t> rows = Points_Window->SelectedRows();
   if (rows.empty()) return;
   QGuiApplication::clipboard()->setText(

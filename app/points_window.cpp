@@ -211,6 +211,33 @@ void PointsWindow::ShowProcesses(const QStringList& headers, const std::vector<Q
   ProcessTable->resizeColumnsToContents();
 }
 
+QString PointsWindow::SelectedProcessesText() const {
+  std::set<int> rows;
+  for (const QModelIndex& index : ProcessTable->selectionModel()->selectedRows()) {
+    rows.insert(index.row());
+  }
+  if (rows.empty()) return QString();
+  auto line = [](QStringList cells) {
+    // A header's unit sits on a line of its own on screen; one line of cells here.
+    for (QString& cell : cells) cell.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+  };
+  QStringList headers;
+  for (int c = 0; c < ProcessTable->columnCount(); ++c) {
+    headers << ProcessTable->horizontalHeaderItem(c)->text();
+  }
+  QString text = line(headers);
+  for (const int row : rows) {
+    QStringList cells;
+    for (int c = 0; c < ProcessTable->columnCount(); ++c) {
+      const QTableWidgetItem* item = ProcessTable->item(row, c);
+      cells << (item != nullptr ? item->text() : QString());
+    }
+    text += line(cells);
+  }
+  return text;
+}
+
 std::vector<size_t> PointsWindow::SelectedRows() const {
   std::set<size_t> rows;
   for (const QModelIndex& index : Table->selectionModel()->selectedRows()) {

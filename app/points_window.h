@@ -25,6 +25,8 @@ class PointsWindow final : public QWidget {
   void ShowTable(const QStringList& headers, const std::vector<QStringList>& rows);
   // The processes' table: from, to, kind, airflow and the loads, row by row.
   void ShowProcesses(const QStringList& headers, const std::vector<QStringList>& rows);
+  // The processes' selected rows as tab-separated text, the headers first; empty without any.
+  QString SelectedProcessesText() const;
   // The rows selected, top to bottom.
   std::vector<size_t> SelectedRows() const;
   void SelectRow(size_t row);

@@ -1,5 +1,6 @@
 #include "app/points_window.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,6 +269,16 @@ class PointsWindowTest : public OpenWindowTest {
     QCOMPARE(processes.item(2, 2)->text(), QStringLiteral("sensible heating"));
     // The coil's own ADP comes back from its two points.
     QCOMPARE(processes.item(1, 10)->text(), QStringLiteral("11.92"));
+    // Ctrl+C in the processes' table copies its rows with their headers.
+    const QRect coil = processes.visualItemRect(processes.item(1, 0));
+    QTest::mouseClick(processes.viewport(), Qt::LeftButton, Qt::NoModifier, coil.center());
+    PointsKey(Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(
+        copied.startsWith(QStringLiteral("From\tTo\tProcess\tAirflow\tDry-air mass flow [kg/s]")),
+        qPrintable(copied));
+    QVERIFY2(copied.contains(QStringLiteral("\nmix of A and B\tC\tcooling and dehumidifying\t")),
+             qPrintable(copied));
 
     BackToTheMainWindow();
     QTest::keyClick(Form().windowHandle(), Qt::Key_G, Qt::ControlModifier);

@@ -55,9 +55,7 @@ bool TForm1::WorksInIpUnits() const {
   return core_.Units().TemperatureUnit == UnitOfTemperature::Fahrenheit;
 }
 
-FlowUnit TForm1::FlowUnitShown() const {
-  return WorksInIpUnits() ? FlowUnit::Cfm : FlowUnit::CubicMetresPerHour;
-}
+FlowUnit TForm1::FlowUnitShown() const { return core_.Units().AirflowUnit; }
 
 std::optional<Airflow> TForm1::AskAirflow(const std::string& pointName) {
   const QString label =
@@ -172,7 +170,7 @@ std::vector<PsychroChart::Segment> TForm1::ProcessSegments() const {
     return std::nullopt;
   };
   cli::Options options;
-  options.PowerIn = WorksInIpUnits() ? PowerUnit::BtuPerHour : PowerUnit::Kilowatt;
+  options.PowerIn = core_.Units().LoadUnit;
   std::vector<PsychroChart::Segment> segments;
   for (size_t i = 0; i < project.Processes.size() && i < processRows_.size(); ++i) {
     const ProjectProcess& process = project.Processes[i];
@@ -200,7 +198,7 @@ std::vector<PsychroChart::Segment> TForm1::ProcessSegments() const {
 void TForm1::UpdateProcesses() {
   const UnitSettings& units = core_.Units();
   cli::Options options;
-  options.PowerIn = WorksInIpUnits() ? PowerUnit::BtuPerHour : PowerUnit::Kilowatt;
+  options.PowerIn = core_.Units().LoadUnit;
   const std::string& separator = core_.Preferences().Separator;
   auto unitOf = [](const QString& title, std::string_view unit) {
     return title + QStringLiteral("\n[") + FromUtf8(unit) + QLatin1Char(']');

@@ -18,23 +18,24 @@
 #include "app/window_combo_box.h"
 #include "i18n/title_text.h"
 #include "i18n/translation_data.h"
+#include "units/flow_units.h"
 #include "units/pressure.h"
 #include "units/unit_choices.h"
 
 namespace vaporin {
 
 namespace {
-constexpr QRect PanelDesignedGeometry(385, 8, 352, 380);
 constexpr int TitleBarHeight = 46;
-constexpr int RowHeight = 32;
-constexpr int RowCount = 9;
+constexpr int RowHeight = 27;
+constexpr int RowCount = 11;
+constexpr QRect PanelDesignedGeometry(385, 8, 352, 2 * TitleBarHeight + RowHeight * RowCount);
 constexpr QRect ListGeometry(14, 46, 323, RowHeight* RowCount);
 constexpr int ControlLeft = 210;
-// Combo boxes of 85 x 24 drawn 1.25 times larger.
+// Combo boxes of 85 x 21 drawn 1.25 times larger, to leave room for eleven rows.
 constexpr int ComboWidth = 106;
-constexpr int ComboHeight = 30;
-constexpr int ComboTop = 1;
-constexpr QRect CheckBoxGeometry(ControlLeft, 7, 39, 18);
+constexpr int ComboHeight = 26;
+constexpr int ComboTop = 0;
+constexpr QRect CheckBoxGeometry(ControlLeft, 4, 39, 18);
 constexpr QRect AltitudeBoxGeometry(110, ComboTop, 64, ComboHeight);
 constexpr QRect AltitudeUnitGeometry(178, ComboTop, 30, ComboHeight);
 constexpr int RowTextSize = 20;
@@ -165,6 +166,10 @@ void UnitPanel::BuildRows() {
   CB5 = makeCombo("CB5", LBunit5, Names(EnthalpyUnits));
   LBunit6 = makeRow("LBunit6", TextId::SpecificVolume);
   CB6 = makeCombo("CB6", LBunit6, Names(SpecVolumeUnits));
+  LBflow = makeRow("LBflow", TextId::AirflowUnit);
+  CB8 = makeCombo("CB8", LBflow, Names(FlowUnits));
+  LBpower = makeRow("LBpower", TextId::LoadUnit);
+  CB9 = makeCombo("CB9", LBpower, Names(PowerUnits));
   LBlang1 = makeRow("LBlang1", TextId::Language);
   CB7 = makeCombo("CB7", LBlang1, Names(Languages));
   SilverLine(QStringLiteral("LBlang1Line"), LBlang1, 0, 1);
@@ -184,8 +189,9 @@ void UnitPanel::BuildRows() {
 void UnitPanel::NameControls() {
   // The pressure box sits in the altitude row, beside the pressure row's unit.
   const std::pair<QWidget*, ListRow*> named[] = {
-      {CB1, LBunit1}, {CB2, LBunit2}, {CB3, LBunit3}, {CB4, LBunit4}, {EPatm, LBunit4},
-      {EAlt, LBalt},  {CB5, LBunit5}, {CB6, LBunit6}, {CB7, LBlang1}, {CBstaytop, LBstaytop}};
+      {CB1, LBunit1},   {CB2, LBunit2}, {CB3, LBunit3}, {CB4, LBunit4},
+      {EPatm, LBunit4}, {EAlt, LBalt},  {CB5, LBunit5}, {CB6, LBunit6},
+      {CB8, LBflow},    {CB9, LBpower}, {CB7, LBlang1}, {CBstaytop, LBstaytop}};
   for (const auto& [control, row] : named) {
     control->setAccessibleName(QString::fromStdString(TrimmedTitle(row->Text().toStdString())));
   }
@@ -213,8 +219,8 @@ void UnitPanel::BuildButtons() {
   Set_Btn = makeButton("Set_Btn", TextId::Apply, 133, &UnitPanel::ApplyClicked);
   BtnCancel = makeButton("BtnCancel", TextId::Cancel, 229, &UnitPanel::CancelClicked);
   // Tab goes through the controls in reading order.
-  QWidget* const order[] = {CB1, CB2, CB3,       CB4,      EAlt,    EPatm,    CB5,
-                            CB6, CB7, CBstaytop, Set_Save, Set_Btn, BtnCancel};
+  QWidget* const order[] = {CB1, CB2, CB3, CB4,       EAlt,     EPatm,   CB5,      CB6,
+                            CB8, CB9, CB7, CBstaytop, Set_Save, Set_Btn, BtnCancel};
   for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -247,6 +253,9 @@ void UnitPanel::ShowChoices(const UnitSettings& units, const std::string& separa
   Choose(CB4, units.PressureUnit);
   Choose(CB5, units.EnthalpyUnit);
   Choose(CB6, units.SpecificVolumeUnit);
+  Choose(CB8, units.AirflowUnit);
+  Choose(CB9, units.LoadUnit);
+  inchPound_ = units.TemperatureUnit == UnitOfTemperature::Fahrenheit;
   int languageRow = -1;
   for (size_t row = 0; row < Languages.size(); ++row) {
     if (Languages[row].StoredIndex == units.LanguageIndex) languageRow = static_cast<int>(row);
@@ -276,6 +285,8 @@ UnitSettings UnitPanel::Choices(const UnitSettings& inForce) const {
   units.PressureUnit = UnitIn<UnitOfPressure>(CB4);
   units.EnthalpyUnit = UnitIn<UnitOfEnthalpy>(CB5);
   units.SpecificVolumeUnit = UnitIn<UnitOfSpecVolume>(CB6);
+  units.AirflowUnit = UnitIn<FlowUnit>(CB8);
+  units.LoadUnit = UnitIn<PowerUnit>(CB9);
   const int languageRow = CB7->currentIndex();
   units.LanguageIndex = languageRow >= 0 && static_cast<size_t>(languageRow) < Languages.size()
                             ? Languages[static_cast<size_t>(languageRow)].StoredIndex
@@ -312,7 +323,14 @@ void UnitPanel::PressureUnitChosen() {
 
 void UnitPanel::TemperatureUnitChosen() {
   if (!pressure_) return;
-  pressure_->SetFeet(UnitIn<UnitOfTemperature>(CB1) == UnitOfTemperature::Fahrenheit);
+  // Whoever changes to or from °F changes unit system: the airflow and the loads go with it.
+  const bool inchPound = UnitIn<UnitOfTemperature>(CB1) == UnitOfTemperature::Fahrenheit;
+  if (inchPound != inchPound_) {
+    Choose(CB8, DefaultFlowUnit(inchPound));
+    Choose(CB9, DefaultPowerUnit(inchPound));
+    inchPound_ = inchPound;
+  }
+  pressure_->SetFeet(inchPound);
   EAlt->setText(QString::fromStdString(pressure_->AltitudeText()));
   ShowAltitudeUnit();
 }

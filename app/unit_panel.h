@@ -20,8 +20,8 @@ class ListRow;
 class RefusalNote;
 
 // The unit configuration panel ("Panel_Con"): the units, the atmospheric pressure, the
-// language and always-on-top. It shows the choices in force and reports Apply, Save and Cancel;
-// the window takes the choices over.
+// airflow's and the loads' units, the language and always-on-top. It shows the choices in force and
+// reports Apply, Save and Cancel; the window takes the choices over.
 class UnitPanel final : public QFrame {
   Q_OBJECT
 
@@ -40,7 +40,8 @@ class UnitPanel final : public QFrame {
   void ShowRefusal(const PressureEntry::Refusal& refusal, const QString& text);
   // The rows whose titles are fitted together, in order.
   std::vector<ListRow*> Rows() const {
-    return {LBunit1, LBunit2, LBunit3, LBunit4, LBalt, LBunit5, LBunit6, LBlang1, LBstaytop};
+    return {LBunit1, LBunit2, LBunit3, LBunit4, LBalt,    LBunit5,
+            LBunit6, LBflow,  LBpower, LBlang1, LBstaytop};
   }
   // Names each control after its row's title, for screen readers: called after every pass that
   // translates the rows, so that the names are in the language in force too.
@@ -58,6 +59,8 @@ class UnitPanel final : public QFrame {
   ListRow* LBalt;
   ListRow* LBunit5;
   ListRow* LBunit6;
+  ListRow* LBflow;   // the unit of an airflow
+  ListRow* LBpower;  // the unit of a process's heat
   ListRow* LBlang1;
   ListRow* LBstaytop;
   QComboBox* CB1;
@@ -67,6 +70,8 @@ class UnitPanel final : public QFrame {
   QComboBox* CB5;
   QComboBox* CB6;
   QComboBox* CB7;
+  QComboBox* CB8;    // FlowUnits
+  QComboBox* CB9;    // PowerUnits
   QLineEdit* EPatm;  // the pressure in CB4's unit
   QLineEdit* EAlt;   // the altitude it corresponds to
   QLabel* LAltUnit;
@@ -93,6 +98,7 @@ class UnitPanel final : public QFrame {
   void ShowAltitudeUnit();
 
   std::optional<PressureEntry> pressure_;
+  bool inchPound_ = false;  // the temperature's unit is °F
 
  protected:
   // A rounded card, drawn rather than styled.

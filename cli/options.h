@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/edit_boxes.h"
-#include "processes/flow_units.h"
+#include "units/flow_units.h"
 #include "settings/unit_settings.h"
 
 namespace vaporin::cli {

@@ -349,6 +349,28 @@ const std::array<TranslationRow, SourceTextCount> TranslationRows = {{
         "指针处",              // zh_cn
         "指標處",              // zh_tw
     },
+    {
+        " Airflow",         // en
+        " Luftstrom",       // de
+        " Caudal de aire",  // es
+        " Débit d’air",     // fr
+        " Portata d’aria",  // it
+        " 風量",            // ja
+        " Расход воздуха",  // ru
+        " 风量",            // zh_cn
+        " 風量",            // zh_tw
+    },
+    {
+        " Heat load",          // en
+        " Wärmeleistung",      // de
+        " Carga térmica",      // es
+        " Charge thermique",   // fr
+        " Carico termico",     // it
+        " 熱負荷",             // ja
+        " Тепловая нагрузка",  // ru
+        " 热负荷",             // zh_cn
+        " 熱負荷",             // zh_tw
+    },
 }};
 
 const std::array<LanguageEntry, LanguageCount> Languages = {{

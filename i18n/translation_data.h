@@ -40,6 +40,8 @@ enum class TextId : size_t {
   AtmosphericPressure,
   Result,
   Pointer,
+  AirflowUnit,
+  LoadUnit,
   Count,
 };
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/psychro_params.h"
-#include "processes/flow_units.h"
+#include "units/flow_units.h"
 
 // What a change of air from one state to another takes: the kind of process, the loads for a
 // dry-air mass flow, the water, and a coil's apparatus dew point and bypass factor. Every value

@@ -49,6 +49,16 @@ void ReadUnitChoices(const IniFile& file, UnitSettings& settings) {
   settings.LanguageIndex = file.ReadInteger(SettingsSection, KeyLanguage, NoLanguageChosen);
   const int32_t pressure = file.ReadInteger(SettingsSection, KeyPressurePa, StandardPressurePa);
   settings.PressurePa = IsAcceptedPressure(pressure) ? pressure : StandardPressurePa;
+  // Absent or off its list, a unit follows the system the temperature is shown in.
+  const bool inchPound = settings.TemperatureUnit == UnitOfTemperature::Fahrenheit;
+  const int32_t flow = file.ReadInteger(SettingsSection, KeyAirflowUnit, -1);
+  settings.AirflowUnit = flow >= 0 && static_cast<size_t>(flow) < FlowUnits.size()
+                             ? static_cast<FlowUnit>(flow)
+                             : DefaultFlowUnit(inchPound);
+  const int32_t power = file.ReadInteger(SettingsSection, KeyLoadUnit, -1);
+  settings.LoadUnit = power >= 0 && static_cast<size_t>(power) < PowerUnits.size()
+                          ? static_cast<PowerUnit>(power)
+                          : DefaultPowerUnit(inchPound);
 }
 
 void WriteUnitChoices(IniFile& file, const UnitSettings& settings, bool stayOnTop) {
@@ -58,6 +68,8 @@ void WriteUnitChoices(IniFile& file, const UnitSettings& settings, bool stayOnTo
   file.WriteInteger(SettingsSection, KeyLanguage, settings.LanguageIndex);
   file.WriteInteger(SettingsSection, KeyStayOnTop, stayOnTop ? StayOnTopOn : 0);
   file.WriteInteger(SettingsSection, KeyPressurePa, settings.PressurePa);
+  file.WriteInteger(SettingsSection, KeyAirflowUnit, static_cast<int32_t>(settings.AirflowUnit));
+  file.WriteInteger(SettingsSection, KeyLoadUnit, static_cast<int32_t>(settings.LoadUnit));
 }
 
 void WriteGeometry(IniFile& file, const WindowGeometry& geometry) {

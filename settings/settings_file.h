@@ -24,6 +24,10 @@ inline constexpr std::string_view KeyChartLeft = "chart_left";
 inline constexpr std::string_view KeyChartTop = "chart_top";
 inline constexpr std::string_view KeyChartWidth = "chart_width";
 inline constexpr std::string_view KeyChartHeight = "chart_height";
+// The airflow's and the loads' units, positions in their lists; older files lack them, and
+// then they follow the temperature's unit system.
+inline constexpr std::string_view KeyAirflowUnit = "flow";
+inline constexpr std::string_view KeyLoadUnit = "power";
 // Only this value of "stayontop" means on.
 inline constexpr int32_t StayOnTopOn = 1;
 
@@ -34,10 +38,12 @@ struct WindowGeometry {
   int32_t Height;
 };
 
-// The six unit indices, the language index and the pressure, each defaulting as when the key
-// is absent; a pressure outside the accepted range reads as the standard atmosphere.
+// The six unit indices, the language index, the pressure and the airflow's and loads' units,
+// each defaulting as when the key is absent; a pressure outside the accepted range reads as the
+// standard atmosphere.
 void ReadUnitChoices(const IniFile& file, UnitSettings& settings);
-// "te", "ah", "sh", "pr", "en", "sv", "lang", "stayontop", "patm", in this order.
+// "te", "ah", "sh", "pr", "en", "sv", "lang", "stayontop", "patm", "flow", "power", in this
+// order.
 void WriteUnitChoices(IniFile& file, const UnitSettings& settings, bool stayOnTop);
 // "pos_left", "pos_top", "pos_width", "pos_height", in this order.
 void WriteGeometry(IniFile& file, const WindowGeometry& geometry);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "units/flow_units.h"
 #include "units/pressure.h"
 #include "units/unit_choices.h"
 
@@ -19,9 +20,11 @@ struct UnitSettings {
   UnitOfPressure PressureUnit = UnitOfPressure::KPa;
   UnitOfEnthalpy EnthalpyUnit = UnitOfEnthalpy::KJPerKg;
   UnitOfSpecVolume SpecificVolumeUnit = UnitOfSpecVolume::CubicMetresPerKg;
-  int32_t PressurePa = StandardPressurePa;   // the atmospheric pressure calculated at
-  int32_t LanguageIndex = NoLanguageChosen;  // as stored in the settings file
-  std::string LanguageCode;                  // derived from LanguageIndex, never stored
+  FlowUnit AirflowUnit = DefaultFlowUnit(false);  // an airflow asked for and shown
+  PowerUnit LoadUnit = DefaultPowerUnit(false);   // a process's heat
+  int32_t PressurePa = StandardPressurePa;        // the atmospheric pressure calculated at
+  int32_t LanguageIndex = NoLanguageChosen;       // as stored in the settings file
+  std::string LanguageCode;                       // derived from LanguageIndex, never stored
 };
 
 }  // namespace vaporin

@@ -1,11 +1,13 @@
 #include "app/points_window.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +15,7 @@
 
 #include "app/chart_window.h"
 #include "app/main_window.h"
+#include "app/unit_panel.h"
 #include "project/project.h"
 #include "tests/app/open_window_test.h"
 #include "tests/app/test_timeouts.h"
@@ -287,6 +290,51 @@ class PointsWindowTest : public OpenWindowTest {
     QCOMPARE(segments.size(), size_t{3});
     QVERIFY(segments[0].Mixing);
     QVERIFY(!segments[1].Mixing);
+  }
+
+  // The unit panel's airflow and heat-load rows: they follow a change to or from °F, a choice
+  // of the user's stands, and the processes are asked and shown in it.
+  void asksAndShowsLoadsInThePanelsFlowAndPowerUnits() {
+    StartProject();
+    KeepState(QStringLiteral("32"), QStringLiteral("40"));
+    KeepState(QStringLiteral("24"), QStringLiteral("50"));
+    BackToTheMainWindow();
+    QTest::mouseClick(Form().Set_Button1, Qt::LeftButton);
+    UnitPanel& panel = *Form().Panel_Con;
+    QTRY_VERIFY_WITH_TIMEOUT(panel.isVisible(), WindowTestTimeoutMs);
+    QCOMPARE(panel.CB8->currentText(), QStringLiteral("m³/h"));
+    QCOMPARE(panel.CB9->currentText(), QStringLiteral("kW"));
+    QTest::keyClick(panel.CB1, Qt::Key_Down);  // °F
+    QCOMPARE(panel.CB8->currentText(), QStringLiteral("cfm"));
+    QCOMPARE(panel.CB9->currentText(), QStringLiteral("Btu/h"));
+    QTest::keyClick(panel.CB1, Qt::Key_Up);  // °C
+    QCOMPARE(panel.CB8->currentText(), QStringLiteral("m³/h"));
+    QCOMPARE(panel.CB9->currentText(), QStringLiteral("kW"));
+    for (int i = 0; i < 2; ++i) QTest::keyClick(panel.CB8, Qt::Key_Down);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(panel.CB9, Qt::Key_Down);
+    QTest::keyClick(panel.CB1, Qt::Key_End);  // K, and back: both SI, the choices stand
+    QCOMPARE(panel.CB1->currentText(), QStringLiteral("K"));
+    QTest::keyClick(panel.CB1, Qt::Key_Home);
+    QCOMPARE(panel.CB1->currentText(), QStringLiteral("°C"));
+    QCOMPARE(panel.CB8->currentText(), QStringLiteral("L/s"));
+    QCOMPARE(panel.CB9->currentText(), QStringLiteral("ton"));
+    QTest::mouseClick(panel.Set_Btn, Qt::LeftButton);
+
+    ClickRow(0);
+    const QRect second = Table().visualItemRect(Table().item(1, PointsWindow::FirstQuantityColumn));
+    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    driver_->Platform->Numbers = {1000.0};
+    PointsKey(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(driver_->Platform->NumberLabels.last(), QStringLiteral("Airflow of A [L/s]"));
+    QTableWidget& processes = *Points().ProcessTable;
+    QCOMPARE(processes.rowCount(), 1);
+    QCOMPARE(processes.item(0, 3)->text(), QStringLiteral("1000 L/s"));
+    QCOMPARE(processes.horizontalHeaderItem(5)->text(), QStringLiteral("Total heat\n[ton]"));
+    // By hand: w = 0.011906 at 32 °C / 40 % (pws 4.7574 kPa) and 0.009300 at 24 °C / 50 %
+    // (pws 2.9852 kPa); h = 62.68 and 47.82 kJ/kg; v = 0.8810 m³/kg at the entry, so 1 m³/s
+    // is 1.1351 kg/s and the total -16.87 kW, -4.796 tons of 3.5169 kW.
+    const double tons = processes.item(0, 5)->text().toDouble();
+    QVERIFY2(qAbs(tons - -4.796) < 0.01, qPrintable(processes.item(0, 5)->text()));
   }
 };
 

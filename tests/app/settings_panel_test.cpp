@@ -255,14 +255,14 @@ class SettingsPanelTest : public OpenWindowTest {
   void tabGoesThroughThePanelInReadingOrder() {
     Click(Form().Set_Button1);
     QList<QWidget*> visited{Panel().CB1};
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 14; ++i) {
       QTest::keyClick(Form().windowHandle(), Qt::Key_Tab);
       visited << Form().MainLayout1->focusWidget();
     }
     QCOMPARE(visited, (QList<QWidget*>{Panel().CB1, Panel().CB2, Panel().CB3, Panel().CB4,
                                        Panel().EAlt, Panel().EPatm, Panel().CB5, Panel().CB6,
-                                       Panel().CB7, Panel().CBstaytop, Panel().Set_Save,
-                                       Panel().Set_Btn, Panel().BtnCancel}));
+                                       Panel().CB8, Panel().CB9, Panel().CB7, Panel().CBstaytop,
+                                       Panel().Set_Save, Panel().Set_Btn, Panel().BtnCancel}));
   }
 
   void anAltitudeSetsThePressureThatApplySolvesAt() {
@@ -390,13 +390,14 @@ class SettingsPanelTest : public OpenWindowTest {
     QVERIFY(!Panel().isVisible());
     QCOMPARE(ReadSettings(), QByteArray("\xEF\xBB\xBF[setting]\r\nte=0\r\nah=0\r\nsh=1\r\npr=0\r\n"
                                         "en=0\r\nsv=0\r\nlang=0\r\nstayontop=1\r\n"
-                                        "patm=101325\r\n\r\n"));
+                                        "patm=101325\r\nflow=0\r\npower=0\r\n\r\n"));
     Form().move(0, 0);
     Form().resize(300, 400);
     driver_->Form.reset();
     QCOMPARE(ReadSettings(),
              QByteArray("\xEF\xBB\xBF[setting]\r\nte=0\r\nah=0\r\nsh=1\r\npr=0\r\nen=0\r\nsv=0\r\n"
-                        "lang=0\r\nstayontop=1\r\npatm=101325\r\npos_left=0\r\npos_top=0\r\n"
+                        "lang=0\r\nstayontop=1\r\npatm=101325\r\nflow=0\r\npower=0\r\n"
+                        "pos_left=0\r\npos_top=0\r\n"
                         "pos_width=300\r\n"
                         "pos_height=400\r\n\r\n"));
     driver_->Open();  // and the next start reads them

@@ -80,11 +80,12 @@ TEST(IniFile, WritesTheChoicesThenTheGeometryInTheirOrderByteForByte) {
   WriteUnitChoices(file, units, true);
   EXPECT_EQ(file.ToText(), std::string(Bom) +
                                "[setting]\r\nte=1\r\nah=0\r\nsh=0\r\npr=0\r\nen=0\r\nsv=0\r\n"
-                               "lang=5\r\nstayontop=1\r\npatm=101325\r\n\r\n");
+                               "lang=5\r\nstayontop=1\r\npatm=101325\r\nflow=0\r\npower=0\r\n\r\n");
   WriteGeometry(file, {-10, 20, 288, 320});
   EXPECT_EQ(file.ToText(), std::string(Bom) +
                                "[setting]\r\nte=1\r\nah=0\r\nsh=0\r\npr=0\r\nen=0\r\nsv=0\r\n"
-                               "lang=5\r\nstayontop=1\r\npatm=101325\r\npos_left=-10\r\n"
+                               "lang=5\r\nstayontop=1\r\npatm=101325\r\nflow=0\r\npower=0\r\n"
+                               "pos_left=-10\r\n"
                                "pos_top=20\r\n"
                                "pos_width=288\r\npos_height=320\r\n\r\n");
 }

@@ -37,14 +37,53 @@ TEST(PressureKey, IsWrittenAfterTheOlderKeysAndReadBack) {
   IniFile file = IniFile::FromText("[setting]\r\nte=2\r\nmine=7\r\n");
   UnitSettings written;
   written.PressurePa = 83400;
+  written.AirflowUnit = FlowUnit::LitresPerSecond;
+  written.LoadUnit = PowerUnit::Ton;
   WriteUnitChoices(file, written, false);
   EXPECT_EQ(file.ToText(),
             "\xEF\xBB\xBF[setting]\r\nte=0\r\nmine=7\r\nah=0\r\nsh=0\r\npr=0\r\nen=0\r\nsv=0\r\n"
-            "lang=100\r\nstayontop=0\r\npatm=83400\r\n");
+            "lang=100\r\nstayontop=0\r\npatm=83400\r\nflow=2\r\npower=3\r\n");
   UnitSettings read;
   ReadUnitChoices(IniFile::FromText(file.ToText()), read);
   EXPECT_EQ(read.PressurePa, 83400);
+  EXPECT_EQ(read.AirflowUnit, FlowUnit::LitresPerSecond);
+  EXPECT_EQ(read.LoadUnit, PowerUnit::Ton);
 }
+
+struct FlowReadCase {
+  const char* name;
+  const char* file;
+  FlowUnit flow;
+  PowerUnit power;
+  friend void PrintTo(const FlowReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FlowAndPowerKeys : public ::testing::TestWithParam<FlowReadCase> {};
+
+TEST_P(FlowAndPowerKeys, ReadTheChoiceElseFollowTheTemperaturesSystem) {
+  UnitSettings units;
+  ReadUnitChoices(IniFile::FromText(GetParam().file), units);
+  EXPECT_EQ(units.AirflowUnit, GetParam().flow);
+  EXPECT_EQ(units.LoadUnit, GetParam().power);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FlowAndPowerKeys,
+    ::testing::Values(FlowReadCase{"OlderFileInCelsius", "[setting]\nte=0\n",
+                                   FlowUnit::CubicMetresPerHour, PowerUnit::Kilowatt},
+                      FlowReadCase{"OlderFileInKelvin", "[setting]\nte=2\n",
+                                   FlowUnit::CubicMetresPerHour, PowerUnit::Kilowatt},
+                      FlowReadCase{"OlderFileInFahrenheit", "[setting]\nte=1\n", FlowUnit::Cfm,
+                                   PowerUnit::BtuPerHour},
+                      FlowReadCase{"ChosenAgainstTheSystem", "[setting]\nte=1\nflow=4\npower=4\n",
+                                   FlowUnit::KgPerSecond, PowerUnit::KcalPerHour},
+                      FlowReadCase{"LastOfEachList", "[setting]\nflow=6\npower=4\n",
+                                   FlowUnit::LbPerHour, PowerUnit::KcalPerHour},
+                      FlowReadCase{"OffTheLists", "[setting]\nte=1\nflow=7\npower=-1\n",
+                                   FlowUnit::Cfm, PowerUnit::BtuPerHour},
+                      FlowReadCase{"NoNumbers", "[setting]\nflow=cfm\npower=kW\n",
+                                   FlowUnit::CubicMetresPerHour, PowerUnit::Kilowatt}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(ChartGeometryKeys, AreAddedAfterTheUsersKeysAndReadBackOnlyWhenAllFourAreThere) {
   IniFile file = IniFile::FromText("[setting]\r\npos_left=3\r\nmine=7\r\n");

@@ -1,4 +1,4 @@
-#include "processes/flow_units.h"
+#include "units/flow_units.h"
 
 #include <algorithm>
 #include <cctype>

@@ -66,6 +66,17 @@ inline constexpr std::array<PowerUnitEntry, 5> PowerUnits = {{
     {PowerUnit::KcalPerHour, "kcal/h", "kcal/h", flow_factors::KilowattsPerKcalPerHour, 0},
 }};
 
+// The settings file keeps a flow or power unit as its position in its list.
+static_assert([] {
+  for (size_t i = 0; i < FlowUnits.size(); ++i) {
+    if (static_cast<size_t>(FlowUnits[i].Id) != i) return false;
+  }
+  for (size_t i = 0; i < PowerUnits.size(); ++i) {
+    if (static_cast<size_t>(PowerUnits[i].Id) != i) return false;
+  }
+  return true;
+}());
+
 enum class WaterUnit { KgPerHour, LitresPerHour, LbPerHour };
 
 struct WaterUnitEntry {
@@ -79,6 +90,15 @@ inline constexpr std::array<WaterUnitEntry, 3> WaterUnits = {{
     {WaterUnit::LitresPerHour, "L/h", 1.0},
     {WaterUnit::LbPerHour, "lb/h", flow_factors::KilogramsPerPound},
 }};
+
+// The airflow and load units of someone working in inch-pound units, or in SI, until they
+// choose others.
+constexpr FlowUnit DefaultFlowUnit(bool inchPound) {
+  return inchPound ? FlowUnit::Cfm : FlowUnit::CubicMetresPerHour;
+}
+constexpr PowerUnit DefaultPowerUnit(bool inchPound) {
+  return inchPound ? PowerUnit::BtuPerHour : PowerUnit::Kilowatt;
+}
 
 // The entries by command-line spelling (any case), or none.
 const FlowUnitEntry* FindFlowUnit(std::string_view spelling);

@@ -7,29 +7,15 @@
 
 #include "cli/csv.h"
 #include "cli/state_output.h"
+#include "core/array_solve.h"
 #include "units/number_text.h"
 
 namespace vaporin::cli {
 
 namespace {
 constexpr size_t OutputChunkBytes = 1 << 16;
-constexpr std::string_view StatusOk = "ok";
-constexpr std::string_view StatusNoState = "no-state";
-constexpr std::string_view StatusOutOfRange = "out-of-range";
-constexpr std::string_view StatusBadInput = "bad-input";
-
-// A row's status when its two numbers give no state: a relative humidity outside 0 to 100 %
-// is no input; every other reason is the calculation's answer.
-std::string_view StatusOf(TextId reason) {
-  switch (reason) {
-    case TextId::RelativeHumidityRange:
-      return StatusBadInput;
-    case TextId::OutsideCalculationRange:
-      return StatusOutOfRange;
-    default:
-      return StatusNoState;
-  }
-}
+constexpr std::string_view StatusOk = NameOf(RowStatus::Ok);
+constexpr std::string_view StatusBadInput = NameOf(RowStatus::BadInput);
 
 // A header name as spreadsheets write it: "db, rh" has a space before "rh".
 std::string_view Trimmed(std::string_view name) {
@@ -164,7 +150,7 @@ void RunBatch(std::istream& in, std::ostream& out, std::ostream& messages,
           status = StatusOk;
         } else {
           const TextId reason = one.Reason.value_or(TextId::NoAirState);
-          status = StatusOf(reason);
+          status = NameOf(StatusOf(reason));
           if (status == StatusBadInput)
             messages << "line " << lines << ": " << SourceText(reason) << '\n';
         }

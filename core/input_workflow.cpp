@@ -45,13 +45,26 @@ bool RatioFromDewPoint(PsychroParams* params, AirState* state) {
 
 CommitResult CommitInputs(const BoxTexts& texts, const UnitSettings& units,
                           std::string_view separator, PsychroParams* params, AirState* state) {
+  BoxNumbers numbers;
+  for (const BoxInfo& info : BoxTable) {
+    const std::string& text = TextOf(texts, info.Box);
+    if (!text.empty()) numbers[IndexOf(info.Box)] = ParseNumberText(text, separator);
+  }
+  CommitResult result = CommitNumbers(numbers, units, params, state);
+  // A box of blanks or letters beside the humidity ratio keeps the dew point enabled too.
+  for (const BoxInfo& info : BoxTable) {
+    if (info.Quantity != QuantitySH && Filled(texts, info.Box)) result.DisableDP = false;
+  }
+  return result;
+}
+
+CommitResult CommitNumbers(const BoxNumbers& numbers, const UnitSettings& units,
+                           PsychroParams* params, AirState* state) {
   CommitResult result;
   Recorded recorded;
-  // The box's number in engine units; none unless it is a number that stays finite there.
+  // The box's number in engine units; none unless it stays finite there.
   auto number = [&](EditBox box, auto toEngine) -> std::optional<double> {
-    const std::string& text = TextOf(texts, box);
-    if (text.empty()) return std::nullopt;
-    const std::optional<double> shown = ParseNumberText(text, separator);
+    const std::optional<double>& shown = numbers[IndexOf(box)];
     if (!shown) return std::nullopt;
     const double value = toEngine(*shown);
     if (!std::isfinite(value)) return std::nullopt;
@@ -77,7 +90,7 @@ CommitResult CommitInputs(const BoxTexts& texts, const UnitSettings& units,
     state->SH = *sh;
     bool othersEmpty = true;
     for (const BoxInfo& info : BoxTable) {
-      if (info.Quantity != QuantitySH) othersEmpty = othersEmpty && !Filled(texts, info.Box);
+      if (info.Quantity != QuantitySH) othersEmpty = othersEmpty && !numbers[IndexOf(info.Box)];
     }
     result.DisableDP = othersEmpty;
     recorded.Record(QuantitySH);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/edit_boxes.h"
@@ -45,6 +46,13 @@ bool RatioFromDewPoint(PsychroParams* params, AirState* state);
 CommitResult CommitInputs(const BoxTexts& texts, const UnitSettings& units,
                           std::string_view separator, PsychroParams* params, AirState* state);
 
+// The boxes' numbers in the user's units, none where a box holds no number.
+using BoxNumbers = std::array<std::optional<double>, EditBoxCount>;
+// The commit of those numbers, as CommitInputs makes it of their texts; a humidity ratio
+// disables the dew point when no other box holds a number.
+CommitResult CommitNumbers(const BoxNumbers& numbers, const UnitSettings& units,
+                           PsychroParams* params, AirState* state);
+
 // Why boxes in which two quantities stand give no pair of inputs: a relative humidity outside
 // 0..100 %, else a value that is no air state's (a dew point without a humidity ratio, a
 // number too large for its unit).
@@ -59,8 +67,7 @@ struct KeyDecision {
 };
 // Esc clears every box and starts over in the first, whatever stands in them: a result, or a
 // pair that gave none.
-KeyDecision DecideKeyDown(int filledGroups, bool enter, bool ctrl, bool shift,
-                          bool escape = false);
+KeyDecision DecideKeyDown(int filledGroups, bool enter, bool ctrl, bool shift, bool escape = false);
 
 // The box the focus goes to from `from`, forwards or backwards, skipping disabled boxes and
 // wrapping around; `from` itself when no other box is enabled.

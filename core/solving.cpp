@@ -1,5 +1,6 @@
 #include "core/solving.h"
 
+#include <cmath>
 #include <utility>
 
 #include "units/pressure.h"
@@ -67,6 +68,35 @@ Solution SolveTyped(const BoxTexts& texts, const Preferences& preferences, Psych
   if (refusal) {
     if (twoStand) solution.Reason = refusal;
     return solution;
+  }
+  solution.Solved = true;
+  return solution;
+}
+
+NumbersSolution SolveNumbers(EditBox first, double firstValue, EditBox second, double secondValue,
+                             const UnitSettings& units, PsychroParams* params) {
+  NumbersSolution solution;
+  BoxNumbers numbers;
+  // What no text of a finite number reads as is no number.
+  if (std::isfinite(firstValue)) numbers[IndexOf(first)] = firstValue;
+  if (std::isfinite(secondValue)) numbers[IndexOf(second)] = secondValue;
+  AirState entered{};
+  const CommitResult commit = CommitNumbers(numbers, units, params, &entered);
+  if (commit.Inputs != 2) {
+    const std::optional<double>& rh = numbers[IndexOf(EditBox::RH)];
+    const bool rhOutside = rh && !(*rh >= RelativeHumidityMin && *rh <= RelativeHumidityMax);
+    solution.Reason = rhOutside ? TextId::RelativeHumidityRange : TextId::NoAirState;
+    return solution;
+  }
+  const EnteredPair pair{entered, commit.PairCode, commit.DisableSH};
+  solution.Reason = SolveAndJudge(params, pair, &solution.State);
+  if (solution.Reason) return solution;
+  // What SolveEntered finds by the texts: a value too large for its unit shows as no number.
+  for (const double value : DisplayValues(solution.State, units, KcalToKJ())) {
+    if (!std::isfinite(value)) {
+      solution.Reason = TextId::OutsideCalculationRange;
+      return solution;
+    }
   }
   solution.Solved = true;
   return solution;

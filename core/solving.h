@@ -53,6 +53,17 @@ Solution SolveTyped(const BoxTexts& texts, const Preferences& preferences);
 // many solves.
 Solution SolveTyped(const BoxTexts& texts, const Preferences& preferences, PsychroParams* params);
 
+// Two numbers in the user's units solved as if typed into cleared boxes, with the verdicts
+// SolveTyped gives their shortest texts, but no texts made: a batch's solve. A number that is
+// not finite counts as a box without a number.
+struct NumbersSolution {
+  AirState State{};  // the solved state, when solved
+  bool Solved = false;
+  std::optional<TextId> Reason;  // why no state, else
+};
+NumbersSolution SolveNumbers(EditBox first, double firstValue, EditBox second, double secondValue,
+                             const UnitSettings& units, PsychroParams* params);
+
 // Solves a pair read before (at the pressure of `params`) into `state`: none when it is a state
 // to show, else why not. The state's texts go to `texts` when it is one and they are asked for.
 std::optional<TextId> SolveEntered(PsychroParams* params, const EnteredPair& entered,

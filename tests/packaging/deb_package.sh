@@ -18,3 +18,18 @@ for file in ./usr/bin/vaporin ./usr/bin/vaporin-calc ./usr/lib/vaporin/vaporin-c
   echo "$contents" | grep -q " $file\$" || { echo "not packed: $file"; exit 1; }
 done
 echo "$(basename "$deb"): $depends"
+# The Python module, a package of its own when it is built: Debian's python3 and numpy.
+if [ -e "$build/python/vaporin/__init__.py" ]; then
+  python=$(ls "$out"/python3-vaporin_*_amd64.deb)
+  depends=$(dpkg-deb -f "$python" Depends)
+  echo "$depends" | grep -q 'python3 (>= 3\.[0-9]*), python3 (<< 3\.' || { echo "no python3 range: $depends"; exit 1; }
+  echo "$depends" | grep -q python3-numpy || { echo "no numpy: $depends"; exit 1; }
+  contents=$(dpkg-deb -c "$python")
+  for file in ./usr/lib/python3/dist-packages/vaporin/__init__.py; do
+    echo "$contents" | grep -q " $file\$" || { echo "not packed: $file"; exit 1; }
+  done
+  echo "$contents" | grep -q ' ./usr/lib/python3/dist-packages/vaporin/_vaporin\.cpython-.*\.so$' ||
+    { echo "not packed: the module"; exit 1; }
+  ! dpkg-deb -c "$deb" | grep -q dist-packages || { echo "the module in the program's package"; exit 1; }
+  echo "$(basename "$python"): $depends"
+fi

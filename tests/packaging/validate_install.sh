@@ -30,5 +30,11 @@ update-mime-database "$prefix/share/mime" >/dev/null
 grep -q '^application/x-vaporin' "$prefix/share/mime/types" || { echo "no project MIME type"; exit 1; }
 grep -q '^MimeType=application/x-vaporin;' "$prefix/share/applications/$id.desktop" ||
   { echo "the desktop entry opens no projects"; exit 1; }
+# The installed Python package imports and solves with Debian's interpreter.
+if [ -d "$prefix/lib/python3/dist-packages/vaporin" ]; then
+  (cd / && PYTHONPATH="$prefix/lib/python3/dist-packages" /usr/bin/python3 -c \
+    'import vaporin; assert vaporin.solve(db=25, rh=50)["status"] == "ok"') ||
+    { echo "the installed Python package does not solve"; exit 1; }
+fi
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 echo "installed files validate"

@@ -1,0 +1,151 @@
+"""The state of moist air from any two of eight quantities, over whole numpy arrays.
+
+The quantities are db (dry bulb), rh (relative humidity, %), vh (absolute humidity), sh
+(humidity ratio), dp (dew point), enh (specific enthalpy), wb (wet bulb) and sv (specific
+volume), in the engine's units (°C, %, g/m³, kg/kg(DA), kJ/kg, m³/kg) unless others are
+chosen. Every result is bit for bit what the Vaporin window shows and what
+``vaporin-calc --precision full`` prints for the same numbers.
+
+The engine keeps no global state: calls may run at once in threads and in processes, a Dask
+cluster's workers among them.
+"""
+
+import numpy as np
+
+from . import _vaporin
+
+__all__ = ["solve", "solve_frame", "QUANTITIES", "STATUSES", "UNITS", "STANDARD_PRESSURE"]
+
+#: The eight quantities, in the order results are given.
+QUANTITIES = tuple(_vaporin.quantities())
+#: A row's status: "ok", "no-state", "out-of-range" or "bad-input", as vaporin-calc's batch.
+STATUSES = tuple(_vaporin.statuses())
+#: Each kind of unit and its units, spelled as vaporin-calc's options spell them.
+UNITS = {kind: tuple(spellings) for kind, spellings in _vaporin.unit_kinds().items()}
+#: The standard atmosphere, Pa.
+STANDARD_PRESSURE = 101325.0
+
+_GROUPS = dict(zip(QUANTITIES, _vaporin.quantity_groups()))
+
+
+def _pair(quantities):
+    unknown = [name for name in quantities if name not in _GROUPS]
+    if unknown:
+        raise ValueError(
+            f"unknown quantity {unknown[0]!r}: the quantities are {', '.join(QUANTITIES)}")
+    if len(quantities) != 2:
+        given = ", ".join(quantities) or "none"
+        raise ValueError(f"give exactly two quantities, not {len(quantities)} ({given})")
+    (first, _), (second, _) = quantities.items()
+    if _GROUPS[first] == _GROUPS[second]:
+        raise ValueError(f"{first} and {second} name one quantity; give two different ones")
+    # The engine reads a pair in the quantities' order.
+    return sorted(quantities.items(), key=lambda item: QUANTITIES.index(item[0]))
+
+
+def _unit_choices(units):
+    if units is None:
+        return {}
+    if not isinstance(units, dict):
+        raise ValueError(f"units must be a dict such as {{'temperature': 'F'}}, not {units!r}")
+    choices = {}
+    for kind, unit in units.items():
+        name = str(kind).replace("-", "_")
+        if name not in UNITS:
+            raise ValueError(f"unknown kind of unit {kind!r}: the kinds are {', '.join(UNITS)}")
+        if unit not in UNITS[name]:
+            raise ValueError(
+                f"unknown {name} unit {unit!r}: the units are {', '.join(UNITS[name])}")
+        choices[name] = UNITS[name].index(unit)
+    return choices
+
+
+def _floats(name, values):
+    try:
+        return np.asarray(values, dtype=np.float64)
+    except (TypeError, ValueError) as error:
+        raise ValueError(f"{name} must be numbers: {error}") from None
+
+
+def _threads(threads):
+    if isinstance(threads, bool) or not isinstance(threads, (int, np.integer)) or threads < 1:
+        raise ValueError(f"threads must be a whole number of at least 1, not {threads!r}")
+    return int(threads)
+
+
+def _solve_codes(quantities, pressure, units, threads):
+    (first, a), (second, b) = _pair(quantities)
+    choices = _unit_choices(units)
+    threads = _threads(threads)
+    arrays = [_floats(first, a), _floats(second, b), _floats("pressure", pressure)]
+    try:
+        a, b, p = np.broadcast_arrays(*arrays)
+    except ValueError:
+        shapes = ", ".join(f"{name} {array.shape}"
+                           for name, array in zip((first, second, "pressure"), arrays))
+        raise ValueError(f"the shapes do not broadcast together: {shapes}") from None
+    shape = a.shape
+    values, codes = _vaporin.solve_arrays(
+        QUANTITIES.index(first), np.ascontiguousarray(a).reshape(-1),
+        QUANTITIES.index(second), np.ascontiguousarray(b).reshape(-1),
+        np.ascontiguousarray(p).reshape(-1), choices, threads)
+    return shape, values, codes
+
+
+def solve(*, pressure=STANDARD_PRESSURE, units=None, threads=1, **quantities):
+    """Solves the state of moist air from two quantities given by name.
+
+    ``vaporin.solve(db=25, rh=50)`` or ``vaporin.solve(wb=wet_bulbs, sv=0.85, pressure=p)``:
+    any two of db, rh, vh, sh, dp, enh, wb and sv (sh and dp are one quantity), each a number
+    or an array; they broadcast against each other and against ``pressure``.
+
+    pressure: the atmospheric pressure in Pa, taken as whole pascals, 40,000 to 120,000.
+    units: a dict choosing units by kind, spelled as vaporin-calc's options spell them, for
+        example ``{"temperature": "F", "enthalpy": "Btu/lb"}``; see ``vaporin.UNITS``. The
+        engine's units otherwise. Inputs and results are both in these units.
+    threads: how many threads share the work (the GIL is released while they solve).
+
+    Returns a dict of the eight quantities, float64 arrays of the broadcast shape (NaN where
+    there is no state), and "status", an array of "ok", "no-state" (no air has these two
+    values), "out-of-range" (beyond the calculation's range) or "bad-input" (NaN or infinite,
+    a relative humidity outside 0 to 100 %, a pressure outside the accepted range).
+
+    Raises ValueError for an unknown quantity or unit, for not exactly two quantities, and for
+    shapes that do not broadcast.
+    """
+    shape, values, codes = _solve_codes(quantities, pressure, units, threads)
+    result = {name: values[index].reshape(shape) for index, name in enumerate(QUANTITIES)}
+    result["status"] = np.asarray(STATUSES)[codes].reshape(shape)
+    return result
+
+
+def solve_frame(frame, inputs=("db", "rh"), *, pressure=STANDARD_PRESSURE, units=None,
+                threads=1):
+    """Solves every row of a pandas DataFrame.
+
+    inputs: the two columns to solve from, named as the quantities they hold.
+    pressure: Pa, a number, an array of the frame's length, or the name of a column.
+    units, threads: as for ``solve``.
+
+    Returns a new frame sharing the input's other columns, with the eight quantities (the
+    two input columns replaced by their solved values, as vaporin-calc's batch does) and a
+    categorical "status" column. The input frame is left as it is.
+    """
+    import pandas as pd
+
+    if isinstance(inputs, str) or len(inputs) != 2:
+        raise ValueError(f"inputs must name two columns, such as ('db', 'rh'), not {inputs!r}")
+    for name in inputs:
+        if name not in frame.columns:
+            raise ValueError(f"the frame has no column {name!r}")
+    if isinstance(pressure, str):
+        if pressure not in frame.columns:
+            raise ValueError(f"the frame has no pressure column {pressure!r}")
+        pressure = frame[pressure].to_numpy(dtype=np.float64)
+    quantities = {name: frame[name].to_numpy(dtype=np.float64) for name in inputs}
+    _, values, codes = _solve_codes(quantities, pressure, units, threads)
+    solved = frame.copy(deep=False)
+    for index, name in enumerate(QUANTITIES):
+        solved[name] = values[index]
+    solved["status"] = pd.Categorical.from_codes(codes, categories=STATUSES)
+    return solved

@@ -73,7 +73,7 @@ def _threads(threads):
     return int(threads)
 
 
-def _solve_codes(quantities, pressure, units, threads):
+def _solve_arrays(quantities, pressure, units, threads, status_texts):
     (first, a), (second, b) = _pair(quantities)
     choices = _unit_choices(units)
     threads = _threads(threads)
@@ -85,11 +85,11 @@ def _solve_codes(quantities, pressure, units, threads):
                            for name, array in zip((first, second, "pressure"), arrays))
         raise ValueError(f"the shapes do not broadcast together: {shapes}") from None
     shape = a.shape
-    values, codes = _vaporin.solve_arrays(
+    values, status = _vaporin.solve_arrays(
         QUANTITIES.index(first), np.ascontiguousarray(a).reshape(-1),
         QUANTITIES.index(second), np.ascontiguousarray(b).reshape(-1),
-        np.ascontiguousarray(p).reshape(-1), choices, threads)
-    return shape, values, codes
+        np.ascontiguousarray(p).reshape(-1), choices, threads, status_texts)
+    return shape, values, status
 
 
 def solve(*, pressure=STANDARD_PRESSURE, units=None, threads=1, **quantities):
@@ -113,9 +113,9 @@ def solve(*, pressure=STANDARD_PRESSURE, units=None, threads=1, **quantities):
     Raises ValueError for an unknown quantity or unit, for not exactly two quantities, and for
     shapes that do not broadcast.
     """
-    shape, values, codes = _solve_codes(quantities, pressure, units, threads)
+    shape, values, status = _solve_arrays(quantities, pressure, units, threads, True)
     result = {name: values[index].reshape(shape) for index, name in enumerate(QUANTITIES)}
-    result["status"] = np.asarray(STATUSES)[codes].reshape(shape)
+    result["status"] = status.reshape(shape)
     return result
 
 
@@ -143,7 +143,7 @@ def solve_frame(frame, inputs=("db", "rh"), *, pressure=STANDARD_PRESSURE, units
             raise ValueError(f"the frame has no pressure column {pressure!r}")
         pressure = frame[pressure].to_numpy(dtype=np.float64)
     quantities = {name: frame[name].to_numpy(dtype=np.float64) for name in inputs}
-    _, values, codes = _solve_codes(quantities, pressure, units, threads)
+    _, values, codes = _solve_arrays(quantities, pressure, units, threads, False)
     solved = frame.copy(deep=False)
     for index, name in enumerate(QUANTITIES):
         solved[name] = values[index]

@@ -15,6 +15,7 @@ constexpr int CrossingBisections = 30;
 constexpr double Saturated = 100.0;       // %
 constexpr int RelativeHumidityStep = 10;  // %
 constexpr int MinVolumeSteps = 4;
+constexpr int MinEnthalpySteps = 8;
 
 class LineBuilder {
  public:
@@ -29,6 +30,7 @@ class LineBuilder {
     }
     AddWetBulbLines(lines);
     AddVolumeLines(lines);
+    AddEnthalpyLines(lines);
     return lines;
   }
 
@@ -88,37 +90,34 @@ class LineBuilder {
     }
   }
 
-  void AddVolumeLines(std::vector<ChartLine>& lines) {
+  // The lines of a quantity that falls along a humidity ratio and rises with the dry bulb,
+  // at round values in its unit between the range's coldest, driest corner and its warmest
+  // saturated (or wettest) one: each from the driest humidity ratio to the saturation line.
+  template <typename ToEngine, typename ShownAt, typename DryBulbAt>
+  void AddStraightLines(std::vector<ChartLine>& lines, LineKind kind, int minSteps, ShownAt shownAt,
+                        ToEngine toEngine, DryBulbAt dryBulbAt) {
     const double yMax = SpecHumidityFromDisplay(range_.YMax, units_.SpecificHumidityUnit);
     const double yMin =
         std::max(0.0, SpecHumidityFromDisplay(range_.YMin, units_.SpecificHumidityUnit));
-    double coldest = Celsius(range_.XMin);
-    double warmest = Celsius(range_.XMax);
+    const double warmest = Celsius(range_.XMax);
     const std::optional<double> warmSaturation = SaturationRatio(warmest);
-    double driest = yMin;
-    double wettest = warmSaturation ? std::min(*warmSaturation, yMax) : yMax;
-    double low;
-    double high;
-    if (Failed(SvFromDbSh(&p_, &coldest, &driest, &low)) ||
-        Failed(SvFromDbSh(&p_, &warmest, &wettest, &high))) {
-      return;
-    }
-    const UnitOfSpecVolume unit = units_.SpecificVolumeUnit;
-    const double lowShown = SpecVolumeToDisplay(low, unit);
-    const double highShown = SpecVolumeToDisplay(high, unit);
-    if (!(highShown > lowShown)) return;
-    const double step = RoundStep(highShown - lowShown, MinVolumeSteps);
+    const std::optional<double> lowShown = shownAt(Celsius(range_.XMin), yMin);
+    const std::optional<double> highShown =
+        shownAt(warmest, warmSaturation ? std::min(*warmSaturation, yMax) : yMax);
+    if (!lowShown || !highShown || !(*highShown > *lowShown)) return;
+    const double step = RoundStep(*highShown - *lowShown, minSteps);
     const int decimals = DecimalsFor(step);
-    for (double svShown : RoundValues(lowShown, highShown, step)) {
-      ChartLine line{LineKind::SpecificVolume, {}, ValueText(svShown, decimals)};
-      const double sv = SpecVolumeFromDisplay(svShown, unit);
+    for (double valueShown : RoundValues(*lowShown, *highShown, step)) {
+      ChartLine line{kind, {}, ValueText(valueShown, decimals)};
+      const double value = toEngine(valueShown);
+      auto dryBulbOf = [&](double sh) { return dryBulbAt(value, sh); };
       double previous = yMin;
       for (int i = 0; i <= StraightSamples; ++i) {
         const double sh = yMin + (yMax - yMin) * i / StraightSamples;
-        const std::optional<double> db = DryBulbAtVolume(sv, sh);
+        const std::optional<double> db = dryBulbOf(sh);
         if (!db) break;
         if (AboveSaturation(*db, sh)) {
-          if (i > 0) AddSaturationCrossing(line, sv, previous, sh);
+          if (i > 0) AddSaturationCrossing(line, dryBulbOf, previous, sh);
           break;
         }
         line.Points.push_back(Shown(*db, sh));
@@ -128,10 +127,40 @@ class LineBuilder {
     }
   }
 
-  std::optional<double> DryBulbAtVolume(double sv, double sh) {
-    double db;
-    if (Failed(DbFromSvSh(&p_, &sv, &sh, &db))) return std::nullopt;
-    return db;
+  void AddVolumeLines(std::vector<ChartLine>& lines) {
+    const UnitOfSpecVolume unit = units_.SpecificVolumeUnit;
+    AddStraightLines(
+        lines, LineKind::SpecificVolume, MinVolumeSteps,
+        [&](double db, double sh) -> std::optional<double> {
+          double sv;
+          if (Failed(SvFromDbSh(&p_, &db, &sh, &sv))) return std::nullopt;
+          return SpecVolumeToDisplay(sv, unit);
+        },
+        [unit](double shown) { return SpecVolumeFromDisplay(shown, unit); },
+        [this](double sv, double sh) -> std::optional<double> {
+          double db;
+          if (Failed(DbFromSvSh(&p_, &sv, &sh, &db))) return std::nullopt;
+          return db;
+        });
+  }
+
+  // Lines of constant enthalpy by the engine's relation, which works in kcal/kg(DA).
+  void AddEnthalpyLines(std::vector<ChartLine>& lines) {
+    const UnitOfEnthalpy unit = units_.EnthalpyUnit;
+    const double kcalToKJ = p_.KcalToKJ;
+    AddStraightLines(
+        lines, LineKind::Enthalpy, MinEnthalpySteps,
+        [&](double db, double sh) -> std::optional<double> {
+          double enh;
+          if (Failed(EnhFromDbSh(&p_, &db, &sh, &enh))) return std::nullopt;
+          return EnthalpyToDisplay(enh * kcalToKJ, unit);
+        },
+        [unit, kcalToKJ](double shown) { return EnthalpyFromDisplay(shown, unit) / kcalToKJ; },
+        [this](double enh, double sh) -> std::optional<double> {
+          double db;
+          if (Failed(DbFromEnhSh(&p_, &enh, &sh, &db))) return std::nullopt;
+          return db;
+        });
   }
 
   bool AboveSaturation(double db, double sh) {
@@ -140,18 +169,19 @@ class LineBuilder {
   }
 
   // The line ends on the saturation line, found between a humidity ratio below it and one
-  // above it.
-  void AddSaturationCrossing(ChartLine& line, double sv, double below, double above) {
+  // above it; `dryBulbOf` gives the line's dry bulb at a humidity ratio.
+  template <typename DryBulbOf>
+  void AddSaturationCrossing(ChartLine& line, DryBulbOf dryBulbOf, double below, double above) {
     for (int i = 0; i < CrossingBisections; ++i) {
       const double middle = 0.5 * (below + above);
-      const std::optional<double> db = DryBulbAtVolume(sv, middle);
+      const std::optional<double> db = dryBulbOf(middle);
       if (db && !AboveSaturation(*db, middle)) {
         below = middle;
       } else {
         above = middle;
       }
     }
-    if (const std::optional<double> db = DryBulbAtVolume(sv, below)) {
+    if (const std::optional<double> db = dryBulbOf(below)) {
       line.Points.push_back(Shown(*db, below));
     }
   }

@@ -12,11 +12,11 @@
 // The lines a chart shows, computed by the engine at its pressure, in the user's units.
 namespace vaporin {
 
-enum class LineKind { Saturation, RelativeHumidity, WetBulb, SpecificVolume };
+enum class LineKind { Saturation, RelativeHumidity, WetBulb, SpecificVolume, Enthalpy };
 
 // A line as points in chart values. Relative-humidity lines run left to right and end where
-// they leave the range; wet-bulb lines start on the saturation line, specific-volume lines on
-// the dry-air axis.
+// they leave the range; wet-bulb lines start on the saturation line, specific-volume and
+// enthalpy lines on the range's driest humidity ratio and end on the saturation line.
 struct ChartLine {
   LineKind Kind;
   std::vector<ChartPoint> Points;

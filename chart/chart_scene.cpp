@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "units/number_text.h"
 
@@ -17,6 +19,7 @@ constexpr std::array<InkStyle, static_cast<size_t>(Ink::Count)> InkStyles = {{
     {42, 111, 151, 255, 1.0},   // RelativeHumidity
     {46, 139, 87, 255, 0.9},    // WetBulb
     {170, 110, 40, 255, 0.9},   // SpecificVolume
+    {128, 70, 150, 255, 0.8},   // Enthalpy
     {200, 30, 30, 255, 1.5},    // Marker
     {40, 55, 90, 255, 1.2},     // Point
     {30, 30, 30, 255, 0.0},     // Text
@@ -39,12 +42,39 @@ constexpr double XTitleGapPx = 38.0;
 constexpr double YTitleGapPx = 66.0;
 constexpr double LabelOffsetPx = 4.0;
 constexpr double MarkerLabelOffsetPx = 9.0;
+// The legend: its text, a swatch of each line, and its place.
+constexpr double LegendSizePx = 11.0;
+constexpr double LegendRowPx = 15.0;
+constexpr double LegendSwatchPx = 18.0;
+constexpr double LegendGapPx = 5.0;
+constexpr double LegendPaddingPx = 6.0;
+constexpr double LegendMarginPx = 8.0;
+constexpr double LegendMaxShare = 0.45;  // of the plot's width or height, at most
+// From an enthalpy line's end on the saturation line to its label's centre, along the line.
+constexpr double EnthalpyLabelReachPx = 14.0;
 // A marker closer than this to the plot's right edge has its label on its left.
 constexpr double MarkerLabelRoomPx = 130.0;
 // The arrow beside a marker at the edge for a state beyond it: a triangle inside the frame.
 constexpr double ArrowGapPx = 2.0;     // from the marker's circle to the arrow's tip
 constexpr double ArrowLengthPx = 9.0;  // base to tip
 constexpr double ArrowHalfWidthPx = 5.0;
+
+// Which texts give way when two would overlap, first kept first: the chart's titles, what the
+// user marked, the scales, then the lines' labels family by family.
+enum class Rank {
+  Title,
+  AxisTitle,
+  Legend,
+  Marker,
+  Point,
+  Scale,
+  Segment,
+  Saturation,
+  RelativeHumidity,
+  WetBulb,
+  Enthalpy,
+  SpecificVolume,
+};
 
 class SceneBuilder {
  public:
@@ -76,23 +106,73 @@ class SceneBuilder {
                              {plot.Left, plot.Top}},
                             false,
                             false});
-    AddText(texts.Title, {plot.Left, TitleBaselinePx}, TitleSizePx, TextAnchor::Start, Ink::Text)
+    AddText(texts.Title, {plot.Left, TitleBaselinePx}, TitleSizePx, TextAnchor::Start, Ink::Text,
+            Rank::Title)
         .Bold = true;
     AddText(texts.XTitle, {plot.Left + plot.Width / 2, plot.Bottom() + XTitleGapPx},
-            AxisTitleSizePx, TextAnchor::Middle, Ink::Text);
+            AxisTitleSizePx, TextAnchor::Middle, Ink::Text, Rank::AxisTitle);
     AddText(texts.YTitle, {plot.Right() + YTitleGapPx, plot.Top + plot.Height / 2}, AxisTitleSizePx,
-            TextAnchor::Middle, Ink::Text)
+            TextAnchor::Middle, Ink::Text, Rank::AxisTitle)
         .Vertical = true;
     for (const ChartSegmentSpec& segment : segments) AddSegment(segment);
     for (const ChartMarkerSpec& point : points) AddPoint(point);
     if (marker) AddMarker(*marker);
+    AddLegend(texts.Legend, lines);
+    KeepTextsThatFit();
     return std::move(scene_);
   }
 
  private:
-  SceneText& AddText(std::string text, PixelPoint at, double size, TextAnchor anchor, Ink ink) {
+  SceneText& AddText(std::string text, PixelPoint at, double size, TextAnchor anchor, Ink ink,
+                     Rank rank) {
     scene_.Texts.push_back({std::move(text), at, size, anchor, ink});
+    ranks_.push_back(rank);
+    elsewhere_.emplace_back();
     return scene_.Texts.back();
+  }
+
+  // Where the text last added may go instead, in order, when it does not fit where it is.
+  void OrElse(std::vector<std::pair<PixelPoint, TextAnchor>> places) {
+    elsewhere_.back() = std::move(places);
+  }
+
+  // No two texts overlap and none leaves the drawing, at any size: by rank, a text that would
+  // overlap one kept before it, or not fit, is left out. The rest keep their drawing order.
+  void KeepTextsThatFit() {
+    std::vector<size_t> order(scene_.Texts.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return ranks_[a] < ranks_[b]; });
+    const PixelRect drawing{0.0, 0.0, scene_.Width, scene_.Height};
+    std::vector<PixelRect> kept;
+    if (legend_) kept.push_back(*legend_);
+    std::vector<bool> keep(order.size(), false);
+    // The legend's own texts lie in its box; every other text keeps out of it.
+    auto fits = [&](const PixelRect& box, bool inLegend) {
+      const bool inside = box.Left >= drawing.Left && box.Right() <= drawing.Right() &&
+                          box.Top >= drawing.Top && box.Bottom() <= drawing.Bottom();
+      const size_t first = legend_ && inLegend ? 1 : 0;
+      return inside && std::none_of(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.end(),
+                                    [&box](const PixelRect& other) { return Overlap(box, other); });
+    };
+    for (const size_t i : order) {
+      SceneText& text = scene_.Texts[i];
+      if (text.Text.empty()) continue;
+      const bool inLegend = ranks_[i] == Rank::Legend;
+      PixelRect box = TextBox(text);
+      for (size_t place = 0; !fits(box, inLegend) && place < elsewhere_[i].size(); ++place) {
+        std::tie(text.At, text.Anchor) = elsewhere_[i][place];
+        box = TextBox(text);
+      }
+      if (!fits(box, inLegend)) continue;
+      kept.push_back(box);
+      keep[i] = true;
+    }
+    std::vector<SceneText> texts;
+    for (size_t i = 0; i < scene_.Texts.size(); ++i) {
+      if (keep[i]) texts.push_back(std::move(scene_.Texts[i]));
+    }
+    scene_.Texts = std::move(texts);
   }
 
   std::vector<PixelPoint> Pixels(const std::vector<ChartPoint>& points) const {
@@ -124,7 +204,7 @@ class SceneBuilder {
       const double px = map_.ToPixel({x, range.YMin}).X;
       scene_.Paths.push_back({Ink::Grid, {{px, plot.Top}, {px, plot.Bottom()}}});
       AddText(Number(x, xDecimals), {px, plot.Bottom() + ScaleGapPx}, ScaleSizePx,
-              TextAnchor::Middle, Ink::Text);
+              TextAnchor::Middle, Ink::Text, Rank::Scale);
     }
     const double yStep = YStep(range);
     const int yDecimals = DecimalsFor(yStep);
@@ -132,13 +212,13 @@ class SceneBuilder {
       const double py = map_.ToPixel({range.XMin, y}).Y;
       scene_.Paths.push_back({Ink::Grid, {{plot.Left, py}, {plot.Right(), py}}});
       AddText(Number(y, yDecimals), {plot.Right() + LabelOffsetPx, py + ScaleSizePx / 3},
-              ScaleSizePx, TextAnchor::Start, Ink::Text);
+              ScaleSizePx, TextAnchor::Start, Ink::Text, Rank::Scale);
     }
   }
 
   // A line's label, where it lies wholly inside the plot; else none, rather than one cut at the
   // plot's edge (a "-10" cut to "10" reads as another number).
-  void AddLineLabel(const std::string& text, PixelPoint at, TextAnchor anchor) {
+  void AddLineLabel(const std::string& text, PixelPoint at, TextAnchor anchor, Rank rank) {
     const SceneText label{text, at, LineLabelSizePx, anchor, Ink::LineLabel};
     const PixelRect box = TextBox(label);
     const PixelRect& plot = scene_.Plot;
@@ -147,6 +227,8 @@ class SceneBuilder {
       return;
     }
     scene_.Texts.push_back(label);
+    ranks_.push_back(rank);
+    elsewhere_.emplace_back();
   }
 
   void AddLine(const ChartLine& line) {
@@ -160,8 +242,9 @@ class SceneBuilder {
         const auto last = std::find_if(pixels.rbegin(), pixels.rend(),
                                        [&plot](PixelPoint p) { return plot.Contains(p); });
         if (last != pixels.rend()) {
-          AddLineLabel(line.Label, {last->X - LabelOffsetPx, last->Y + ScaleSizePx},
-                       TextAnchor::End);
+          AddLineLabel(
+              line.Label, {last->X - LabelOffsetPx, last->Y + ScaleSizePx}, TextAnchor::End,
+              line.Kind == LineKind::Saturation ? Rank::Saturation : Rank::RelativeHumidity);
         }
         break;
       }
@@ -169,16 +252,31 @@ class SceneBuilder {
         // On the saturation line, in the fog beside it.
         if (plot.Contains(pixels.front())) {
           AddLineLabel(line.Label, {pixels.front().X - LabelOffsetPx, pixels.front().Y - 2.0},
-                       TextAnchor::End);
+                       TextAnchor::End, Rank::WetBulb);
         }
         break;
       case LineKind::SpecificVolume:
         if (plot.Contains(pixels.front())) {
           AddLineLabel(line.Label,
                        {pixels.front().X + LabelOffsetPx, pixels.front().Y - LabelOffsetPx},
-                       TextAnchor::Start);
+                       TextAnchor::Start, Rank::SpecificVolume);
         }
         break;
+      case LineKind::Enthalpy: {
+        // Beyond the saturation line, along the line's own slope: the scale printed charts
+        // carry on the curve's side.
+        const PixelPoint end = pixels.back();
+        const PixelPoint before = pixels[pixels.size() - 2];
+        const double length = std::hypot(end.X - before.X, end.Y - before.Y);
+        if (plot.Contains(end) && length > 0.0) {
+          const double reach = EnthalpyLabelReachPx / length;
+          AddLineLabel(line.Label,
+                       {end.X + (end.X - before.X) * reach,
+                        end.Y + (end.Y - before.Y) * reach + LineLabelSizePx / 3},
+                       TextAnchor::Middle, Rank::Enthalpy);
+        }
+        break;
+      }
     }
     scene_.Paths.push_back({InkOf(line.Kind), std::move(pixels), false, true});
   }
@@ -193,6 +291,8 @@ class SceneBuilder {
         return Ink::WetBulb;
       case LineKind::SpecificVolume:
         return Ink::SpecificVolume;
+      case LineKind::Enthalpy:
+        return Ink::Enthalpy;
     }
     return Ink::Text;
   }
@@ -211,7 +311,8 @@ class SceneBuilder {
         marker.Label,
         {roomOnTheRight ? at.X + MarkerLabelOffsetPx : at.X - MarkerLabelOffsetPx,
          roomAbove ? at.Y - MarkerLabelOffsetPx : at.Y + MarkerLabelOffsetPx + MarkerLabelSizePx},
-        MarkerLabelSizePx, roomOnTheRight ? TextAnchor::Start : TextAnchor::End, Ink::Marker)
+        MarkerLabelSizePx, roomOnTheRight ? TextAnchor::Start : TextAnchor::End, Ink::Marker,
+        Rank::Marker)
         .Bold = true;
   }
 
@@ -220,10 +321,17 @@ class SceneBuilder {
     const PixelPoint at = map_.ToPixel(point.At);
     scene_.Points.push_back({at, PointRadiusPx, Ink::Point});
     const bool roomOnTheRight = at.X + MarkerLabelRoomPx / 2 <= scene_.Plot.Right();
-    AddText(point.Label,
-            {roomOnTheRight ? at.X + PointLabelOffsetPx : at.X - PointLabelOffsetPx,
-             at.Y - PointLabelOffsetPx},
-            PointLabelSizePx, roomOnTheRight ? TextAnchor::Start : TextAnchor::End, Ink::Point);
+    const double right = at.X + PointLabelOffsetPx;
+    const double left = at.X - PointLabelOffsetPx;
+    const double above = at.Y - PointLabelOffsetPx;
+    const double below = at.Y + PointLabelOffsetPx + PointLabelSizePx * 0.8;
+    AddText(point.Label, {roomOnTheRight ? right : left, above}, PointLabelSizePx,
+            roomOnTheRight ? TextAnchor::Start : TextAnchor::End, Ink::Point, Rank::Point);
+    // Beside a neighbour's name, the other corners of the dot.
+    OrElse({{{left, above}, TextAnchor::End},
+            {{right, below}, TextAnchor::Start},
+            {{left, below}, TextAnchor::End},
+            {{right, above}, TextAnchor::Start}});
   }
 
   void AddSegment(const ChartSegmentSpec& segment) {
@@ -239,7 +347,7 @@ class SceneBuilder {
     }
     if (!segment.Label.empty()) {
       AddText(segment.Label, {(from.X + to.X) / 2 + PointLabelOffsetPx, (from.Y + to.Y) / 2},
-              SegmentLabelSizePx, TextAnchor::Start, Ink::Point);
+              SegmentLabelSizePx, TextAnchor::Start, Ink::Point, Rank::Segment);
     }
   }
 
@@ -257,6 +365,49 @@ class SceneBuilder {
                             false});
   }
 
+  // Which colour is which family, with its unit, in a box of its own in the plot's top left
+  // corner (above saturation, where no state lies); only where it takes a small part of the
+  // plot, and only for the families drawn.
+  void AddLegend(const std::vector<std::pair<LineKind, std::string>>& entries,
+                 const std::vector<ChartLine>& lines) {
+    std::vector<std::pair<LineKind, std::string>> shown;
+    for (const auto& entry : entries) {
+      const bool drawn = std::any_of(lines.begin(), lines.end(), [&](const ChartLine& line) {
+        return line.Kind == entry.first && line.Points.size() > 1;
+      });
+      if (drawn) shown.push_back(entry);
+    }
+    if (shown.empty()) return;
+    const PixelRect& plot = scene_.Plot;
+    double textWidth = 0.0;
+    for (const auto& entry : shown) {
+      const SceneText probe{entry.second, {0, 0}, LegendSizePx, TextAnchor::Start, Ink::Text};
+      textWidth = std::max(textWidth, TextBox(probe).Width);
+    }
+    const PixelRect box{plot.Left + LegendMarginPx, plot.Top + LegendMarginPx,
+                        2 * LegendPaddingPx + LegendSwatchPx + LegendGapPx + textWidth,
+                        2 * LegendPaddingPx + LegendRowPx * static_cast<double>(shown.size())};
+    if (box.Width > plot.Width * LegendMaxShare || box.Height > plot.Height * LegendMaxShare) {
+      return;
+    }
+    scene_.Paths.push_back({Ink::Paper,
+                            {{box.Left, box.Top},
+                             {box.Right(), box.Top},
+                             {box.Right(), box.Bottom()},
+                             {box.Left, box.Bottom()}},
+                            true,
+                            false});
+    double y = box.Top + LegendPaddingPx + LegendRowPx / 2;
+    for (const auto& [kind, text] : shown) {
+      const double x = box.Left + LegendPaddingPx;
+      scene_.Paths.push_back({InkOf(kind), {{x, y}, {x + LegendSwatchPx, y}}, false, false});
+      AddText(text, {x + LegendSwatchPx + LegendGapPx, y + LegendSizePx / 3}, LegendSizePx,
+              TextAnchor::Start, Ink::Text, Rank::Legend);
+      y += LegendRowPx;
+    }
+    legend_ = box;
+  }
+
   std::string Number(double value, int decimals) const {
     return LocalizeNumberText(FormatFixed(value, decimals), separator_);
   }
@@ -264,11 +415,15 @@ class SceneBuilder {
   ChartMapping map_;
   std::string_view separator_;
   ChartScene scene_{};
+  std::optional<PixelRect> legend_;  // the legend's box, which no other text may cover
+  std::vector<Rank> ranks_;          // of scene_.Texts, one each
+  std::vector<std::vector<std::pair<PixelPoint, TextAnchor>>> elsewhere_;  // the same
 };
 }  // namespace
 
 PixelRect TextBox(const SceneText& text) {
   constexpr double NarrowWidthEm = 0.62;
+  constexpr double LetterWidthEm = 0.8;
   constexpr double WideWidthEm = 1.0;
   constexpr double AscentEm = 0.8;
   constexpr double DescentEm = 0.25;
@@ -276,14 +431,27 @@ PixelRect TextBox(const SceneText& text) {
   for (size_t i = 0; i < text.Text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text.Text[i]);
     if ((byte & 0xC0) == 0x80) continue;  // a continuation byte of the same character
-    widthEm += byte >= 0xE0 ? WideWidthEm : NarrowWidthEm;
+    const bool capital = byte >= 'A' && byte <= 'Z';
+    const bool otherAlphabet = byte >= 0xC0 && byte < 0xE0;  // Latin accents, Cyrillic, Greek
+    widthEm += byte >= 0xE0               ? WideWidthEm
+               : capital || otherAlphabet ? LetterWidthEm
+                                          : NarrowWidthEm;
   }
   const double width = widthEm * text.SizePx;
-  double left = text.At.X;
+  double left = 0.0;
   if (text.Anchor == TextAnchor::Middle) left -= width / 2;
   if (text.Anchor == TextAnchor::End) left -= width;
-  const double top = text.At.Y - AscentEm * text.SizePx;
-  return {left, top, width, (AscentEm + DescentEm) * text.SizePx};
+  const double top = -AscentEm * text.SizePx;
+  const double height = (AscentEm + DescentEm) * text.SizePx;
+  if (text.Vertical) {
+    // A quarter turn anticlockwise about the anchor: along the text is up the page.
+    return {text.At.X + top, text.At.Y - (left + width), height, width};
+  }
+  return {text.At.X + left, text.At.Y + top, width, height};
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.Left < b.Right() && b.Left < a.Right() && a.Top < b.Bottom() && b.Top < a.Bottom();
 }
 
 const InkStyle& StyleOf(Ink ink) { return InkStyles[static_cast<size_t>(ink)]; }

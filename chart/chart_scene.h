@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_lines.h"
@@ -23,6 +24,7 @@ enum class Ink : size_t {
   RelativeHumidity,
   WetBulb,
   SpecificVolume,
+  Enthalpy,
   Marker,
   Point,  // a kept state point
   Text,
@@ -81,6 +83,8 @@ struct ChartTexts {
   std::string Title;
   std::string XTitle;
   std::string YTitle;
+  // What each family of lines is, with its unit: the legend, in the order given.
+  std::vector<std::pair<LineKind, std::string>> Legend = {};
 };
 
 struct ChartMarkerSpec {
@@ -93,8 +97,12 @@ struct ChartMarkerSpec {
 
 // The box a text takes, in pixels, from its anchor and an estimate of its width (a line
 // label's digits, signs and units are under 0.62 of the text's size wide each in the fonts the
-// chart is drawn with; an ideograph is a whole size).
+// chart is drawn with, capitals and other alphabets' letters under 0.8; an ideograph is a whole
+// size), turned with a vertical text.
 PixelRect TextBox(const SceneText& text);
+
+// Whether two boxes share any area.
+bool Overlap(const PixelRect& a, const PixelRect& b);
 
 // A process drawn between two states: a line with an arrow at its end and a short label, or a
 // dashed line without an arrow (the mixing of two airstreams).

@@ -9,11 +9,27 @@ namespace vaporin {
 
 namespace {
 constexpr std::string_view ReadoutGap = "   ";
+// What the line under the pointer reads: where the pointer is, and the enthalpy and wet bulb
+// an engineer reads off a printed chart there.
+constexpr EditBox ReadoutBoxes[] = {EditBox::DB, EditBox::RH, EditBox::SH, EditBox::ENH,
+                                    EditBox::WB};
 
 std::string TitleWithUnit(const BaseTitles& titles, BaseTitle title, EditBox box,
                           const UnitSettings& units) {
   return TrimmedTitle(titles[title]) + " [" + std::string(UnitNameOf(box, units)) + "]";
 }
+
+struct LegendEntry {
+  LineKind Kind;
+  BaseTitle Title;
+  EditBox Box;
+};
+constexpr LegendEntry LegendEntries[] = {
+    {LineKind::RelativeHumidity, TitleRelativeHumidity, EditBox::RH},
+    {LineKind::WetBulb, TitleWetBulb, EditBox::WB},
+    {LineKind::Enthalpy, TitleEnthalpy, EditBox::ENH},
+    {LineKind::SpecificVolume, TitleSpecificVolume, EditBox::SV},
+};
 }  // namespace
 
 void SetUpChart(PsychroChart& chart, const Preferences& preferences, const BaseTitles& titles,
@@ -24,9 +40,15 @@ void SetUpChart(PsychroChart& chart, const Preferences& preferences, const BaseT
     heading += "  " + PressureText(units.PressurePa, units.PressureUnit, preferences.Separator) +
                ' ' + std::string(pressure->Name);
   }
-  chart.SetUp(ParamsOf(preferences), units, preferences.Separator,
-              {heading, TitleWithUnit(titles, TitleDryBulb, EditBox::DB, units),
-               TitleWithUnit(titles, TitleSpecificHumidity, EditBox::SH, units)});
+  ChartTexts texts{heading,
+                   TitleWithUnit(titles, TitleDryBulb, EditBox::DB, units),
+                   TitleWithUnit(titles, TitleSpecificHumidity, EditBox::SH, units),
+                   {}};
+  // Each family of lines by the title of the quantity it holds constant, with its unit.
+  for (const auto& [kind, title, box] : LegendEntries) {
+    texts.Legend.emplace_back(kind, TitleWithUnit(titles, title, box, units));
+  }
+  chart.SetUp(ParamsOf(preferences), units, preferences.Separator, std::move(texts));
 }
 
 ChartMark MarkOf(const AirState& state, const BoxTexts& shown, const Preferences& preferences) {
@@ -57,7 +79,7 @@ std::string PointReadout(const Preferences& preferences, const BaseTitles& title
   }
   const UnitSettings& units = preferences.Units;
   std::string readout;
-  for (const EditBox box : {EditBox::DB, EditBox::RH, EditBox::SH}) {
+  for (const EditBox box : ReadoutBoxes) {
     if (!readout.empty()) readout += ReadoutGap;
     readout += TrimmedTitle(titles[InfoOf(box).Title]) + ' ' + TextOf(texts, box) + ' ' +
                std::string(UnitNameOf(box, units));

@@ -45,6 +45,7 @@ void PsychroChart::Update() {
                units_.TemperatureUnit,
                units_.SpecificHumidityUnit,
                units_.SpecificVolumeUnit,
+               units_.EnthalpyUnit,
                separator_,
                range_};
   if (linesKey_ == key) return;

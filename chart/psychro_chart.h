@@ -72,6 +72,7 @@ class PsychroChart {
     UnitOfTemperature Temperature;
     UnitOfSpecHumidity SpecHumidity;
     UnitOfSpecVolume SpecVolume;
+    UnitOfEnthalpy Enthalpy;
     std::string Separator;
     ChartRange Range;
     bool operator==(const LinesKey&) const = default;

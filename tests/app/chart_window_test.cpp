@@ -138,7 +138,7 @@ class ChartWindowTest : public OpenWindowTest {
       QTest::mouseMove(&View(), PixelOf(point));
       const QString readout = Chart().Readout->text();
       QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, PixelOf(point));
-      for (QLineEdit* box : {Form().DB, Form().RH, Form().SH}) {
+      for (QLineEdit* box : {Form().DB, Form().RH, Form().SH, Form().ENH, Form().WB}) {
         QVERIFY2(readout.contains(QLatin1Char(' ') + box->text() + QLatin1Char(' ')),
                  qPrintable(readout + QStringLiteral(" / ") + box->text()));
       }

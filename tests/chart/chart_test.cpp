@@ -191,6 +191,42 @@ TEST(ChartLines, EveryFamilyIsThereAndStaysBelowSaturation) {
   EXPECT_GE(volume, 3);
 }
 
+// Each enthalpy line holds its value: every vertex solves back to it by the engine's relation,
+// from the driest humidity ratio up to saturation, in SI and inch-pound units.
+TEST(ChartLines, EnthalpyLinesHoldTheirValueUpToSaturation) {
+  for (const UnitOfEnthalpy unit : {UnitOfEnthalpy::KJPerKg, UnitOfEnthalpy::BtuPerLb}) {
+    UnitSettings units = Units(UnitOfTemperature::Celsius, UnitOfSpecHumidity::KgPerKg);
+    units.EnthalpyUnit = unit;
+    const PsychroChart chart = ChartIn(units);
+    PsychroParams params = InitPsychroParams();
+    int lines = 0;
+    for (const ChartLine& line : chart.Lines()) {
+      if (line.Kind != LineKind::Enthalpy) continue;
+      ++lines;
+      const double value = std::stod(line.Label);
+      for (const ChartPoint& p : line.Points) {
+        double db = p.X;
+        double sh = p.Y;
+        double enh = 0.0;
+        ASSERT_FALSE(Failed(EnhFromDbSh(&params, &db, &sh, &enh)));
+        EXPECT_NEAR(EnthalpyToDisplay(enh * params.KcalToKJ, unit), value,
+                    1e-6 * (1 + std::abs(value)))
+            << line.Label;
+      }
+      EXPECT_NEAR(line.Points.front().Y, 0.0, 1e-12) << line.Label;
+      // It ends on saturation, where the chart's range lets it.
+      const ChartPoint end = line.Points.back();
+      if (end.Y < chart.Range().YMax - 1e-9) {
+        EXPECT_NEAR(end.Y, Saturation(end.X), 1e-6) << line.Label;
+      }
+    }
+    // By hand for kJ/kg: -10 °C dry is -10.06 kJ/kg; 50 °C saturated (w = 0.0864) is about
+    // 273 kJ/kg, but the range stops at 30 g/kg, where 50 °C holds 1.006 x 50 + 0.030 x
+    // (2501 + 1.86 x 50) = 128 kJ/kg: 138 kJ/kg in steps of 10, about fourteen lines.
+    EXPECT_GE(lines, unit == UnitOfEnthalpy::KJPerKg ? 13 : 10);
+  }
+}
+
 TEST(ChartLines, LabelsUseTheUsersSeparator) {
   PsychroChart chart;
   chart.SetUp(InitPsychroParams(), Units(UnitOfTemperature::Celsius, UnitOfSpecHumidity::KgPerKg),
@@ -235,9 +271,9 @@ TEST(PsychroChart, StatePointsAreNamedDotsThatAPixelPicks) {
     EXPECT_TRUE(scene.Plot.Contains(dot.At));
   }
   for (const char* name : {"Return", "Hot", "B"}) {
-    EXPECT_TRUE(std::any_of(scene.Texts.begin(), scene.Texts.end(),
-                            [&](const SceneText& t) { return t.Text == name; }))
-        << name;
+    EXPECT_TRUE(std::any_of(scene.Texts.begin(), scene.Texts.end(), [&](const SceneText& t) {
+      return t.Text == name;
+    })) << name;
   }
   const PixelPoint hot = scene.Points[1].At;
   EXPECT_EQ(chart.PointAtPixel({hot.X + 3, hot.Y - 3}, WidthPx, HeightPx), 1u);
@@ -261,14 +297,30 @@ TEST(PsychroChart, AStateBeyondTheLimitsIsMarkedAtTheEdgeWithAnArrow) {
     int arrowX;  // pixels: right and down positive
     int arrowY;
   } cases[] = {
-      {"steam", Units(UnitOfTemperature::Celsius, UnitOfSpecHumidity::KgPerKg),
-       ChartMark{150.0, 1e300, "steam"}, {-10.0, 150.0, 0.0, 1.0}, 0, -1},
-      {"steam in g/kg", Units(UnitOfTemperature::Celsius, UnitOfSpecHumidity::GramsPerKg),
-       ChartMark{150.0, 1e300, "steam"}, {-10.0, 150.0, 0.0, 1000.0}, 0, -1},
-      {"hot dry air", Units(UnitOfTemperature::Celsius, UnitOfSpecHumidity::KgPerKg),
-       ChartMark{300.0, 0.01, "hot"}, {-10.0, 200.0, 0.0, 0.03}, 1, 0},
-      {"both, in °F", Units(UnitOfTemperature::Fahrenheit, UnitOfSpecHumidity::KgPerKg),
-       ChartMark{300.0, 5.0, "both"}, {14.0, 400.0, 0.0, 1.0}, 1, -1},
+      {"steam",
+       Units(UnitOfTemperature::Celsius, UnitOfSpecHumidity::KgPerKg),
+       ChartMark{150.0, 1e300, "steam"},
+       {-10.0, 150.0, 0.0, 1.0},
+       0,
+       -1},
+      {"steam in g/kg",
+       Units(UnitOfTemperature::Celsius, UnitOfSpecHumidity::GramsPerKg),
+       ChartMark{150.0, 1e300, "steam"},
+       {-10.0, 150.0, 0.0, 1000.0},
+       0,
+       -1},
+      {"hot dry air",
+       Units(UnitOfTemperature::Celsius, UnitOfSpecHumidity::KgPerKg),
+       ChartMark{300.0, 0.01, "hot"},
+       {-10.0, 200.0, 0.0, 0.03},
+       1,
+       0},
+      {"both, in °F",
+       Units(UnitOfTemperature::Fahrenheit, UnitOfSpecHumidity::KgPerKg),
+       ChartMark{300.0, 5.0, "both"},
+       {14.0, 400.0, 0.0, 1.0},
+       1,
+       -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

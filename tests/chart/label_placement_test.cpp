@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/chart_setup.h"
+#include "chart/psychro_chart.h"
+#include "core/edit_boxes.h"
+#include "i18n/translation_data.h"
+
+namespace vaporin {
+namespace {
+
+BaseTitles TitlesIn(std::string_view code) {
+  BaseTitles titles = EnglishBaseTitles();
+  for (const BoxInfo& info : BoxTable) titles[info.Title] = std::string(TextIn(info.Text, code));
+  return titles;
+}
+
+struct Size {
+  double Width;
+  double Height;
+};
+
+// No two texts of a chart overlap and none leaves the drawing: over sizes from 400 x 300 up,
+// ranges widened by a hot or a cold state, two pressures, two unit systems and every
+// language, whose axis titles run long in German and Russian.
+TEST(LabelPlacement, NoTwoTextsOverlapAndNoneLeavesTheDrawing) {
+  const Size sizes[] = {{400, 300}, {500, 400}, {800, 600}, {1200, 800}, {1600, 600}};
+  UnitSettings inchPound;
+  inchPound.TemperatureUnit = UnitOfTemperature::Fahrenheit;
+  inchPound.SpecificHumidityUnit = UnitOfSpecHumidity::GrainsPerLb;
+  inchPound.EnthalpyUnit = UnitOfEnthalpy::BtuPerLb;
+  inchPound.SpecificVolumeUnit = UnitOfSpecVolume::CubicFeetPerLb;
+  const std::optional<ChartMark> marks[] = {std::nullopt, ChartMark{45.0, 0.045, "45 °C, 70 %"},
+                                            ChartMark{-25.0, 0.0003, "-25 °C, 60 %"}};
+  size_t scenes = 0;
+  for (const LanguageEntry& language : Languages) {
+    for (const int32_t pressure : {101325, 60000}) {
+      for (UnitSettings units : {UnitSettings{}, inchPound}) {
+        units.PressurePa = pressure;
+        Preferences preferences{units, "."};
+        PsychroChart chart;
+        SetUpChart(chart, preferences, TitlesIn(language.Code),
+                   std::string(TextIn(TextId::PsychrometricChart, language.Code)));
+        chart.SetPoints({{24.0, 0.0093, "Return"}, {25.0, 0.0095, "B"}, {32.0, 0.012, "OA"}});
+        for (const auto& mark : marks) {
+          chart.SetMark(mark);
+          for (const Size size : sizes) {
+            const ChartScene scene = chart.Scene(size.Width, size.Height);
+            ++scenes;
+            SCOPED_TRACE(std::string(language.Code) + " " + std::to_string(pressure) + " Pa " +
+                         std::to_string(size.Width) + "x" + std::to_string(size.Height));
+            for (size_t a = 0; a < scene.Texts.size(); ++a) {
+              const PixelRect box = TextBox(scene.Texts[a]);
+              ASSERT_TRUE(box.Left >= 0 && box.Top >= 0 && box.Right() <= size.Width &&
+                          box.Bottom() <= size.Height)
+                  << scene.Texts[a].Text;
+              for (size_t b = a + 1; b < scene.Texts.size(); ++b) {
+                ASSERT_FALSE(Overlap(box, TextBox(scene.Texts[b])))
+                    << scene.Texts[a].Text << " / " << scene.Texts[b].Text;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(scenes, Languages.size() * 2 * 2 * 3 * std::size(sizes));
+}
+
+// What gives way is what matters least: at the size a window opens at, the title, both axis
+// titles, the marked state's label, every point's name and some labels of every family stay.
+TEST(LabelPlacement, TheTitlesTheMarkAndThePointsStayAndEveryFamilyKeepsLabels) {
+  for (const LanguageEntry& language : Languages) {
+    Preferences preferences;
+    PsychroChart chart;
+    const BaseTitles titles = TitlesIn(language.Code);
+    SetUpChart(chart, preferences, titles, "Chart");
+    chart.SetMark(ChartMark{25.0, 0.0099, "25.00 °C, 50.00 %"});
+    chart.SetPoints({{24.0, 0.0093, "Return"}, {24.5, 0.0094, "B"}, {32.0, 0.012, "OA"}});
+    for (const Size size : {Size{800, 600}, Size{1200, 800}}) {
+      const ChartScene scene = chart.Scene(size.Width, size.Height);
+      auto has = [&](const std::string& text) {
+        return std::any_of(scene.Texts.begin(), scene.Texts.end(),
+                           [&](const SceneText& t) { return t.Text == text; });
+      };
+      SCOPED_TRACE(std::string(language.Code) + " " + std::to_string(size.Width));
+      for (const std::string& text : {std::string("25.00 °C, 50.00 %"), std::string("Return"),
+                                      std::string("B"), std::string("OA")}) {
+        EXPECT_TRUE(has(text)) << text;
+      }
+      EXPECT_TRUE(has("Chart  101.325 kPa"));
+      size_t lineLabels = 0;
+      for (const SceneText& text : scene.Texts) lineLabels += text.Kind == Ink::LineLabel;
+      EXPECT_GE(lineLabels, 15u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vaporin

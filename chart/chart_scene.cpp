@@ -42,6 +42,8 @@ constexpr double XTitleGapPx = 38.0;
 constexpr double YTitleGapPx = 66.0;
 constexpr double LabelOffsetPx = 4.0;
 constexpr double MarkerLabelOffsetPx = 9.0;
+// The dew-point scale's ticks, from the saturation line into the fog.
+constexpr double DewTickPx = 5.0;
 // The legend: its text, a swatch of each line, and its place.
 constexpr double LegendSizePx = 11.0;
 constexpr double LegendRowPx = 15.0;
@@ -74,6 +76,7 @@ enum class Rank {
   WetBulb,
   Enthalpy,
   SpecificVolume,
+  DewPoint,
 };
 
 class SceneBuilder {
@@ -85,10 +88,15 @@ class SceneBuilder {
     scene_.Plot = map_.Plot();
   }
 
-  ChartScene Build(const std::vector<ChartLine>& lines, const ChartTexts& texts,
+  ChartScene Build(const std::vector<ChartLine>& allLines, const ChartTexts& texts,
                    const std::optional<ChartMarkerSpec>& marker,
                    const std::vector<ChartMarkerSpec>& points,
-                   const std::vector<ChartSegmentSpec>& segments) {
+                   const std::vector<ChartSegmentSpec>& segments, const ChartFamilies& families) {
+    std::vector<ChartLine> lines;
+    for (const ChartLine& line : allLines) {
+      const std::optional<Family> family = FamilyOf(line.Kind);
+      if (!family || families.Has(*family)) lines.push_back(line);
+    }
     const PixelRect& plot = scene_.Plot;
     scene_.Paths.push_back(
         {Ink::Paper,
@@ -96,8 +104,9 @@ class SceneBuilder {
          true,
          false});
     AddFog(lines);
-    AddGrid();
+    AddGrid(families.Has(Family::Grid));
     for (const ChartLine& line : lines) AddLine(line);
+    if (families.Has(Family::DewPoint)) AddDewPointScale(lines);
     scene_.Paths.push_back({Ink::Frame,
                             {{plot.Left, plot.Top},
                              {plot.Right(), plot.Top},
@@ -195,14 +204,15 @@ class SceneBuilder {
     scene_.Paths.push_back({Ink::Fog, std::move(area), true, true});
   }
 
-  void AddGrid() {
+  // The scales, with the grid's lines across the plot where they are drawn.
+  void AddGrid(bool lines) {
     const PixelRect& plot = scene_.Plot;
     const ChartRange& range = map_.Range();
     const double xStep = XStep(range);
     const int xDecimals = DecimalsFor(xStep);
     for (double x : RoundValues(range.XMin, range.XMax, xStep)) {
       const double px = map_.ToPixel({x, range.YMin}).X;
-      scene_.Paths.push_back({Ink::Grid, {{px, plot.Top}, {px, plot.Bottom()}}});
+      if (lines) scene_.Paths.push_back({Ink::Grid, {{px, plot.Top}, {px, plot.Bottom()}}});
       AddText(Number(x, xDecimals), {px, plot.Bottom() + ScaleGapPx}, ScaleSizePx,
               TextAnchor::Middle, Ink::Text, Rank::Scale);
     }
@@ -210,7 +220,7 @@ class SceneBuilder {
     const int yDecimals = DecimalsFor(yStep);
     for (double y : RoundValues(range.YMin, range.YMax, yStep)) {
       const double py = map_.ToPixel({range.XMin, y}).Y;
-      scene_.Paths.push_back({Ink::Grid, {{plot.Left, py}, {plot.Right(), py}}});
+      if (lines) scene_.Paths.push_back({Ink::Grid, {{plot.Left, py}, {plot.Right(), py}}});
       AddText(Number(y, yDecimals), {plot.Right() + LabelOffsetPx, py + ScaleSizePx / 3},
               ScaleSizePx, TextAnchor::Start, Ink::Text, Rank::Scale);
     }
@@ -279,6 +289,32 @@ class SceneBuilder {
       }
     }
     scene_.Paths.push_back({InkOf(line.Kind), std::move(pixels), false, true});
+  }
+
+  // The saturation line's temperatures, where the dew point (and the wet bulb) of a state is
+  // read off: a tick into the fog and the value at each round dry bulb.
+  void AddDewPointScale(const std::vector<ChartLine>& lines) {
+    const auto saturation = std::find_if(lines.begin(), lines.end(), [](const ChartLine& line) {
+      return line.Kind == LineKind::Saturation;
+    });
+    if (saturation == lines.end() || saturation->Points.size() < 2) return;
+    const std::vector<ChartPoint>& curve = saturation->Points;
+    const ChartRange& range = map_.Range();
+    const double step = XStep(range);
+    const int decimals = DecimalsFor(step);
+    for (const double x : RoundValues(range.XMin, range.XMax, step)) {
+      const auto after = std::find_if(curve.begin() + 1, curve.end(),
+                                      [x](const ChartPoint& p) { return p.X >= x; });
+      if (after == curve.end()) break;
+      const ChartPoint& before = *(after - 1);
+      const double share = after->X > before.X ? (x - before.X) / (after->X - before.X) : 0.0;
+      const PixelPoint at = map_.ToPixel({x, before.Y + (after->Y - before.Y) * share});
+      if (!scene_.Plot.Contains(at)) continue;
+      scene_.Paths.push_back({Ink::Saturation, {at, {at.X - DewTickPx, at.Y}}, false, true});
+      AddText(Number(x, decimals),
+              {at.X - DewTickPx - LabelOffsetPx / 2, at.Y + LineLabelSizePx / 3}, LineLabelSizePx,
+              TextAnchor::End, Ink::Saturation, Rank::DewPoint);
+    }
   }
 
   static Ink InkOf(LineKind kind) {
@@ -460,9 +496,26 @@ ChartScene BuildChartScene(const std::vector<ChartLine>& lines, const ChartRange
                            const ChartTexts& texts, const std::optional<ChartMarkerSpec>& marker,
                            double width, double height, std::string_view separator,
                            const std::vector<ChartMarkerSpec>& points,
-                           const std::vector<ChartSegmentSpec>& segments) {
+                           const std::vector<ChartSegmentSpec>& segments,
+                           const ChartFamilies& families) {
   return SceneBuilder(range, width, height, separator)
-      .Build(lines, texts, marker, points, segments);
+      .Build(lines, texts, marker, points, segments, families);
+}
+
+std::optional<Family> FamilyOf(LineKind kind) {
+  switch (kind) {
+    case LineKind::Saturation:
+      return std::nullopt;
+    case LineKind::RelativeHumidity:
+      return Family::RelativeHumidity;
+    case LineKind::WetBulb:
+      return Family::WetBulb;
+    case LineKind::SpecificVolume:
+      return Family::SpecificVolume;
+    case LineKind::Enthalpy:
+      return Family::Enthalpy;
+  }
+  return std::nullopt;
 }
 
 }  // namespace vaporin

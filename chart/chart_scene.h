@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/chart_families.h"
 #include "chart/chart_lines.h"
 #include "chart/chart_mapping.h"
 
@@ -118,7 +119,11 @@ ChartScene BuildChartScene(const std::vector<ChartLine>& lines, const ChartRange
                            const ChartTexts& texts, const std::optional<ChartMarkerSpec>& marker,
                            double width, double height, std::string_view separator,
                            const std::vector<ChartMarkerSpec>& points = {},
-                           const std::vector<ChartSegmentSpec>& segments = {});
+                           const std::vector<ChartSegmentSpec>& segments = {},
+                           const ChartFamilies& families = {});
+
+// The family a line belongs to; none for the saturation line, which is always drawn.
+std::optional<Family> FamilyOf(LineKind kind);
 
 // The radius within which a click or the pointer picks a state point, in pixels.
 inline constexpr double PointPickRadiusPx = 8.0;

@@ -76,7 +76,7 @@ ChartScene PsychroChart::Scene(double width, double height) const {
                         ClampedTo(range_, PointOf(segment.To)), segment.Mixing, segment.Label});
   }
   return BuildChartScene(lines_, range_, texts_, marker, width, height, separator_, points,
-                         segments);
+                         segments, families_);
 }
 
 std::optional<size_t> PsychroChart::PointAtPixel(PixelPoint pixel, double width,

@@ -40,6 +40,9 @@ class PsychroChart {
     std::string Label;
   };
   void SetSegments(std::vector<Segment> segments);
+  // The families of lines drawn.
+  void SetFamilies(ChartFamilies families) { families_ = families; }
+  const ChartFamilies& Families() const { return families_; }
   const std::vector<Segment>& Segments() const { return segments_; }
   // The state point drawn nearest a pixel, within PointPickRadiusPx of it; none farther.
   std::optional<size_t> PointAtPixel(PixelPoint pixel, double width, double height) const;
@@ -64,6 +67,7 @@ class PsychroChart {
   std::optional<ChartMark> mark_;
   std::vector<ChartMark> points_;
   std::vector<Segment> segments_;
+  ChartFamilies families_;
   ChartRange range_{};
   std::vector<ChartLine> lines_;
   // What the lines were computed for.

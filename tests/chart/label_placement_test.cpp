@@ -43,8 +43,11 @@ TEST(LabelPlacement, NoTwoTextsOverlapAndNoneLeavesTheDrawing) {
         SetUpChart(chart, preferences, TitlesIn(language.Code),
                    std::string(TextIn(TextId::PsychrometricChart, language.Code)));
         chart.SetPoints({{24.0, 0.0093, "Return"}, {25.0, 0.0095, "B"}, {32.0, 0.012, "OA"}});
-        for (const auto& mark : marks) {
+        for (const auto& [mark, families] :
+             {std::pair{marks[0], ChartFamilies()}, std::pair{marks[1], ChartFamilies::All()},
+              std::pair{marks[2], ChartFamilies::All()}, std::pair{marks[1], ChartFamilies()}}) {
           chart.SetMark(mark);
+          chart.SetFamilies(families);
           for (const Size size : sizes) {
             const ChartScene scene = chart.Scene(size.Width, size.Height);
             ++scenes;
@@ -65,7 +68,7 @@ TEST(LabelPlacement, NoTwoTextsOverlapAndNoneLeavesTheDrawing) {
       }
     }
   }
-  EXPECT_EQ(scenes, Languages.size() * 2 * 2 * 3 * std::size(sizes));
+  EXPECT_EQ(scenes, Languages.size() * 2 * 2 * 4 * std::size(sizes));
 }
 
 // What gives way is what matters least: at the size a window opens at, the title, both axis
@@ -95,6 +98,62 @@ TEST(LabelPlacement, TheTitlesTheMarkAndThePointsStayAndEveryFamilyKeepsLabels) 
       EXPECT_GE(lineLabels, 15u);
     }
   }
+}
+
+}  // namespace
+}  // namespace vaporin
+
+namespace vaporin {
+namespace {
+
+TEST(ChartFamilies, AreNamedOnTheCommandLineAndKeptAsBits) {
+  struct Case {
+    const char* Names;
+    std::optional<std::string> Parsed;  // as Names() gives them back
+  };
+  const Case cases[] = {
+      {"rh,wb", "rh,wb"}, {"grid,enh,rh", "rh,enh,grid"}, {"all", "rh,wb,enh,sv,dp,grid"},
+      {"none", ""},       {"rh,,wb", std::nullopt},       {"rh,", std::nullopt},
+      {"", ""},           {"RH", std::nullopt},           {"rh,humidity", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ChartFamilies> parsed = ChartFamilies::Parse(c.Names);
+    ASSERT_EQ(parsed.has_value(), c.Parsed.has_value()) << c.Names;
+    if (!parsed) continue;
+    EXPECT_EQ(parsed->Names(), *c.Parsed) << c.Names;
+    EXPECT_EQ(ChartFamilies::FromBits(parsed->Bits()), *parsed) << c.Names;
+  }
+  EXPECT_EQ(ChartFamilies().Names(), "rh,wb,enh,sv,grid");
+  EXPECT_EQ(ChartFamilies::FromBits(-1), ChartFamilies());        // no choice made
+  EXPECT_EQ(ChartFamilies::FromBits(1 << 20 | 1).Names(), "rh");  // a newer family's bit
+}
+
+// Only the chosen families are drawn; the saturation line and the scales always are.
+TEST(ChartFamilies, DrawOnlyWhatIsChosen) {
+  PsychroChart chart;
+  SetUpChart(chart, Preferences{}, EnglishBaseTitles(), "Chart");
+  auto count = [&](Ink ink) {
+    const ChartScene scene = chart.Scene(1200, 800);
+    size_t paths = 0;
+    for (const ScenePath& path : scene.Paths) paths += path.Kind == ink;
+    for (const SceneText& text : scene.Texts) paths += text.Kind == ink;
+    return paths;
+  };
+  chart.SetFamilies(ChartFamilies::None());
+  for (const Ink ink :
+       {Ink::RelativeHumidity, Ink::WetBulb, Ink::Enthalpy, Ink::SpecificVolume, Ink::Grid}) {
+    EXPECT_EQ(count(ink), 0u) << static_cast<int>(ink);
+  }
+  EXPECT_EQ(count(Ink::Saturation), 1u);  // the line alone, no read-off
+  EXPECT_GT(count(Ink::Text), 10u);       // the titles and scales
+  chart.SetFamilies(*ChartFamilies::Parse("enh"));
+  EXPECT_GT(count(Ink::Enthalpy), 10u);
+  EXPECT_EQ(count(Ink::WetBulb), 0u);
+  chart.SetFamilies(*ChartFamilies::Parse("dp"));
+  // The dew-point scale: a tick and a value at each round dry bulb along the curve, -10 to 30 °C
+  // within a range that stops at 30 g/kg (saturated at 31.9 °C): nine ticks, and the line;
+  // the value -10 would stand left of the drawing, beside the plot's left edge, so eight.
+  EXPECT_EQ(count(Ink::Saturation), 1u + 9u + 8u);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/application.h"
@@ -70,9 +72,22 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   Readout->setObjectName(QStringLiteral("ChartReadout"));
   Readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Readout->setContentsMargins(8, 2, 8, 4);
+  LinesButton = new QToolButton(this);
+  LinesButton->setObjectName(QStringLiteral("ChartLines"));
+  LinesButton->setPopupMode(QToolButton::InstantPopup);
+  LinesButton->setAutoRaise(true);
+  auto* menu = new QMenu(LinesButton);
+  for (size_t i = 0; i < Families.size(); ++i) {
+    QAction* action = menu->addAction(QString());
+    action->setCheckable(true);
+    ConnectGuarded(action, &QAction::triggered, this, [this] { emit FamiliesChosen(); });
+    FamilyActions.push_back(action);
+  }
+  LinesButton->setMenu(menu);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  layout->addWidget(LinesButton, 0, Qt::AlignLeft);
   layout->addWidget(View, 1);
   layout->addWidget(Readout);
   ConnectGuarded(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
@@ -82,6 +97,28 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void ChartWindow::Redraw() { View->update(); }
+
+void ChartWindow::ShowFamilies(const ChartFamilies& families) {
+  for (size_t i = 0; i < Families.size(); ++i) {
+    FamilyActions[i]->setChecked(families.Has(Families[i].Id));
+  }
+}
+
+void ChartWindow::NameFamilies(const QStringList& names, const QString& button) {
+  for (size_t i = 0; i < Families.size() && i < static_cast<size_t>(names.size()); ++i) {
+    FamilyActions[i]->setText(names[static_cast<qsizetype>(i)]);
+  }
+  LinesButton->setText(button);
+  LinesButton->setAccessibleName(QString(button).remove(QLatin1Char('&')));
+}
+
+ChartFamilies ChartWindow::TickedFamilies() const {
+  ChartFamilies families = ChartFamilies::None();
+  for (size_t i = 0; i < Families.size(); ++i) {
+    families.Set(Families[i].Id, FamilyActions[i]->isChecked());
+  }
+  return families;
+}
 
 void ChartWindow::SetReadout(const QString& text) {
   Readout->setText(text);

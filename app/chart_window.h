@@ -6,7 +6,9 @@
 
 #include "chart/psychro_chart.h"
 
+class QAction;
 class QLabel;
+class QToolButton;
 
 namespace vaporin {
 
@@ -58,13 +60,22 @@ class ChartWindow final : public QWidget {
   // The chart changed: drawn again.
   void Redraw();
   void SetReadout(const QString& text);
+  // The families' entries ticked as `families` has them.
+  void ShowFamilies(const ChartFamilies& families);
+  // The entries' texts, by Families' order, and the button's, in the language in force.
+  void NameFamilies(const QStringList& names, const QString& button);
+  ChartFamilies TickedFamilies() const;
 
+  QToolButton* LinesButton;  // its menu switches each family of lines
+  std::vector<QAction*> FamilyActions;
   ChartView* View;
   QLabel* Readout;
 
  signals:
   void SaveRequested();
   void Closed();
+  // The user ticked or cleared a family.
+  void FamiliesChosen();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -236,6 +236,7 @@ class TForm1 final : public QWidget {
   void WriteGeometryToSettings();
   void PlaceChartWindow();
   void WriteChartGeometryToSettings();
+  void ChartFamiliesChosen();
 
   // The project changed: its table, the chart and the kept copy follow.
   void ProjectChanged();

@@ -14,6 +14,7 @@
 #include "app/window_geometry.h"
 #include "chart/chart_setup.h"
 #include "chart_paint/chart_painter.h"
+#include "i18n/title_text.h"
 #include "project/point_table.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
@@ -34,12 +35,25 @@ void TForm1::Chart_Button1Click() {
     ConnectGuarded(Chart_Window->View, &ChartView::PointPicked, this, [this] { ChartPickPoint(); });
     ConnectGuarded(Chart_Window, &ChartWindow::SaveRequested, this, [this] { ChartSave(); });
     ConnectGuarded(Chart_Window, &ChartWindow::Closed, this, [this] { ChartClose(); });
+    ConnectGuarded(Chart_Window, &ChartWindow::FamiliesChosen, this,
+                   [this] { ChartFamiliesChosen(); });
+    const std::optional<int32_t> bits = settings_.ReadChartLines();
+    Chart_Window->Chart().SetFamilies(bits ? ChartFamilies::FromBits(*bits) : ChartFamilies());
+    Chart_Window->ShowFamilies(Chart_Window->Chart().Families());
     PlaceChartWindow();
   }
   Chart_Window->show();
   UpdateChart();
   Chart_Window->raise();
   Chart_Window->activateWindow();
+}
+
+void TForm1::ChartFamiliesChosen() {
+  Chart_Window->Chart().SetFamilies(Chart_Window->TickedFamilies());
+  // Kept at once, as the chart's place is: the next chart, and vaporin-calc --settings, draw
+  // the same families.
+  settings_.WriteChartLines(Chart_Window->Chart().Families().Bits());
+  Chart_Window->Redraw();
 }
 
 void TForm1::PlaceChartWindow() {
@@ -56,7 +70,16 @@ void TForm1::UpdateChart() {
   if (Chart_Window == nullptr || !Chart_Window->isVisible()) return;
   const QString name = Translated(TextId::PsychrometricChart);
   Chart_Window->setWindowTitle(name + QStringLiteral(" - Vaporin"));
-  SetUpChart(Chart_Window->Chart(), core_.Preferences(), BaseTitlesShown(), name.toStdString());
+  const BaseTitles titles = BaseTitlesShown();
+  SetUpChart(Chart_Window->Chart(), core_.Preferences(), titles, name.toStdString());
+  // Each family by the quantity its lines hold, the grid by its own name.
+  QStringList families;
+  for (const FamilyEntry& family : Families) {
+    const std::optional<BaseTitle> title = FamilyTitle(family.Id);
+    families << (title ? QString::fromStdString(TrimmedTitle(titles[*title]))
+                       : Translated(TextId::Grid));
+  }
+  Chart_Window->NameFamilies(families, Translated(TextId::ChartLines));
   const BoxTexts shown = ReadBoxTexts();
   Chart_Window->Chart().SetMark(
       core_.ResultOnShow(shown) ? std::optional(MarkOf(core_.State(), shown, core_.Preferences()))

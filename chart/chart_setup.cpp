@@ -51,6 +51,24 @@ void SetUpChart(PsychroChart& chart, const Preferences& preferences, const BaseT
   chart.SetUp(ParamsOf(preferences), units, preferences.Separator, std::move(texts));
 }
 
+std::optional<BaseTitle> FamilyTitle(Family family) {
+  switch (family) {
+    case Family::RelativeHumidity:
+      return TitleRelativeHumidity;
+    case Family::WetBulb:
+      return TitleWetBulb;
+    case Family::Enthalpy:
+      return TitleEnthalpy;
+    case Family::SpecificVolume:
+      return TitleSpecificVolume;
+    case Family::DewPoint:
+      return TitleDewPoint;
+    case Family::Grid:
+      break;
+  }
+  return std::nullopt;
+}
+
 ChartMark MarkOf(const AirState& state, const BoxTexts& shown, const Preferences& preferences) {
   const UnitSettings& units = preferences.Units;
   auto value = [&](EditBox box) {

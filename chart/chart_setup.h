@@ -12,6 +12,10 @@ namespace vaporin {
 void SetUpChart(PsychroChart& chart, const Preferences& preferences, const BaseTitles& titles,
                 const std::string& title);
 
+// The title of the quantity a family's lines hold, in the list of base titles; none for the
+// grid.
+std::optional<BaseTitle> FamilyTitle(Family family);
+
 // A solved state, labelled with its dry bulb and relative humidity as its boxes show them.
 ChartMark MarkOf(const AirState& state, const BoxTexts& shown, const Preferences& preferences);
 

@@ -45,11 +45,13 @@ void WriteSvg(const ChartScene& scene, const std::string& file) {
 }
 }  // namespace
 
-void WriteChartFile(const Preferences& preferences, const Solution* solved, const std::string& file,
-                    const PngWriter& writePng, std::vector<ChartMark> points) {
+void WriteChartFile(const Preferences& preferences, const ChartFamilies& families,
+                    const Solution* solved, const std::string& file, const PngWriter& writePng,
+                    std::vector<ChartMark> points) {
   const auto [titles, name] = TranslatedTitles(preferences);
   PsychroChart chart;
   SetUpChart(chart, preferences, titles, name);
+  chart.SetFamilies(families);
   chart.SetPoints(std::move(points));
   if (solved != nullptr && solved->Solved) {
     chart.SetMark(MarkOf(solved->State, solved->Texts, preferences));

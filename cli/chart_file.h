@@ -28,7 +28,8 @@ class ChartNotWritten : public std::runtime_error {
 // The chart under `preferences`, marking `solved` when it is a state (none: no state marked) and
 // showing `points`, in the language of the preferences, written to `file`. Throws
 // ChartNotWritten when it cannot be written.
-void WriteChartFile(const Preferences& preferences, const Solution* solved, const std::string& file,
-                    const PngWriter& writePng, std::vector<ChartMark> points = {});
+void WriteChartFile(const Preferences& preferences, const ChartFamilies& families,
+                    const Solution* solved, const std::string& file, const PngWriter& writePng,
+                    std::vector<ChartMark> points = {});
 
 }  // namespace vaporin::cli

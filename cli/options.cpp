@@ -149,6 +149,14 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
          }
          options.ChartFile = std::string(v);
        }},
+      {"--chart-lines",
+       [&](std::string_view v) {
+         options.ChartLines = ChartFamilies::Parse(v);
+         if (!options.ChartLines) {
+           throw UsageError("--chart-lines: '" + std::string(v) +
+                            "' is not a list of rh, wb, enh, sv, dp and grid (or all, none)");
+         }
+       }},
       {"--project", [&](std::string_view v) { options.ProjectFile = std::string(v); }},
       {"--flow", [&](std::string_view v) { options.Flow = std::string(v); }},
       {"--flow-unit",

@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "chart/chart_families.h"
 #include "core/edit_boxes.h"
-#include "units/flow_units.h"
 #include "settings/unit_settings.h"
+#include "units/flow_units.h"
 
 namespace vaporin::cli {
 
@@ -33,6 +34,8 @@ struct Options {
   std::optional<int32_t> PressurePa;
   // --chart: the picture's file, .svg or .png.
   std::optional<std::string> ChartFile;
+  // --chart-lines: the families of lines the chart draws.
+  std::optional<ChartFamilies> ChartLines;
   // --project: a project file whose points are printed.
   std::optional<std::string> ProjectFile;
   // NAME=VALUE, in the order given.

@@ -60,6 +60,8 @@ std::string Usage() {
          "                        (ok, no-state, out-of-range, bad-input)\n"
          "  --chart FILE.svg|FILE.png   the psychrometric chart, 1200 x 800, marking the state\n"
          "                        when one is given, in the settings' language with --settings\n"
+         "  --chart-lines LIST    the chart's families of lines: rh,wb,enh,sv,dp,grid, all or\n"
+         "                        none (default rh,wb,enh,sv,grid; the window's with --settings)\n"
          "  --project FILE.vaporin   the points of a project, solved at its pressure (or at\n"
          "                        --pressure's), in the chosen format; with --chart, the\n"
          "                        chart shows them as named dots\n"
@@ -94,10 +96,19 @@ UnitSettings ChosenUnits(const Options& options, const Environment& environment,
   return ApplyUnitOptions(options, units);
 }
 
-int SolveOne(const Options& options, const Preferences& preferences, std::ostream& out,
-             std::ostream& err, const PngWriter& writePng) {
+// The families the chart draws: as the option lists them, else as the window's settings keep
+// them when they are asked for, else the default set.
+ChartFamilies ChosenFamilies(const Options& options, const Environment& environment) {
+  if (options.ChartLines) return *options.ChartLines;
+  if (!options.FromSettings) return ChartFamilies();
+  const std::optional<int32_t> bits = SettingsStore::InDocuments(environment).ReadChartLines();
+  return bits ? ChartFamilies::FromBits(*bits) : ChartFamilies();
+}
+
+int SolveOne(const Options& options, const Preferences& preferences, const ChartFamilies& families,
+             std::ostream& out, std::ostream& err, const PngWriter& writePng) {
   if (options.ChartFile && options.Values.empty()) {
-    WriteChartFile(preferences, nullptr, *options.ChartFile, writePng);
+    WriteChartFile(preferences, families, nullptr, *options.ChartFile, writePng);
     return ExitSolved;
   }
   if (options.Values.size() != 2) {
@@ -116,7 +127,9 @@ int SolveOne(const Options& options, const Preferences& preferences, std::ostrea
     TextOf(texts, box) = text;
   }
   const Solution solved = SolveTyped(texts, preferences);
-  if (options.ChartFile) WriteChartFile(preferences, &solved, *options.ChartFile, writePng);
+  if (options.ChartFile) {
+    WriteChartFile(preferences, families, &solved, *options.ChartFile, writePng);
+  }
   if (!solved.Solved) {
     err << ProgramName << ": no state for " << QuantityName(firstBox) << '=' << firstText << " and "
         << QuantityName(secondBox) << '=' << secondText << ": "
@@ -155,13 +168,16 @@ int RunOptions(const std::vector<std::string>& arguments, std::istream& in, std:
       Preferences atProject = preferences;
       if (!options.PressurePa) atProject.Units.PressurePa = project.PressurePa;
       if (options.ChartFile) {
-        WriteChartFile(atProject, nullptr, *options.ChartFile, writePng,
-                       ChartPointsOf(project, atProject));
+        WriteChartFile(atProject, ChosenFamilies(options, environment), nullptr, *options.ChartFile,
+                       writePng, ChartPointsOf(project, atProject));
       }
       PrintPoints(project, options, atProject, out);
       return ExitSolved;
     }
-    if (!options.Batch) return SolveOne(options, preferences, out, err, writePng);
+    if (!options.Batch) {
+      return SolveOne(options, preferences, ChosenFamilies(options, environment), out, err,
+                      writePng);
+    }
     if (options.ChartFile) throw UsageError("--chart draws one state; it cannot go with --batch");
     if (!options.Values.empty()) {
       throw UsageError("--batch reads its values from standard input; give no NAME=VALUE");

@@ -371,6 +371,28 @@ const std::array<TranslationRow, SourceTextCount> TranslationRows = {{
         " 热负荷",             // zh_cn
         " 熱負荷",             // zh_tw
     },
+    {
+        "&Lines",    // en
+        "&Linien",   // de
+        "&Líneas",   // es
+        "&Lignes",   // fr
+        "&Linee",    // it
+        "線(&L)",    // ja
+        "&Линии",    // ru
+        "线条(&L)",  // zh_cn
+        "線條(&L)",  // zh_tw
+    },
+    {
+        "Grid",        // en
+        "Raster",      // de
+        "Cuadrícula",  // es
+        "Grille",      // fr
+        "Griglia",     // it
+        "グリッド",    // ja
+        "Сетка",       // ru
+        "网格",        // zh_cn
+        "網格",        // zh_tw
+    },
 }};
 
 const std::array<LanguageEntry, LanguageCount> Languages = {{

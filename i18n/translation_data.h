@@ -42,6 +42,8 @@ enum class TextId : size_t {
   Pointer,
   AirflowUnit,
   LoadUnit,
+  ChartLines,
+  Grid,
   Count,
 };
 

@@ -86,6 +86,14 @@ void WriteChartGeometry(IniFile& file, const WindowGeometry& geometry) {
   file.WriteInteger(SettingsSection, KeyChartHeight, geometry.Height);
 }
 
+std::optional<int32_t> ReadChartLines(const IniFile& file) {
+  return file.FindInteger(SettingsSection, KeyChartLines);
+}
+
+void WriteChartLines(IniFile& file, int32_t bits) {
+  file.WriteInteger(SettingsSection, KeyChartLines, bits);
+}
+
 std::optional<WindowGeometry> ReadChartGeometry(const IniFile& file) {
   const std::optional<int32_t> left = file.FindInteger(SettingsSection, KeyChartLeft);
   const std::optional<int32_t> top = file.FindInteger(SettingsSection, KeyChartTop);

@@ -28,6 +28,8 @@ inline constexpr std::string_view KeyChartHeight = "chart_height";
 // then they follow the temperature's unit system.
 inline constexpr std::string_view KeyAirflowUnit = "flow";
 inline constexpr std::string_view KeyLoadUnit = "power";
+// The chart's families of lines, one bit each; older files lack it.
+inline constexpr std::string_view KeyChartLines = "chart_lines";
 // Only this value of "stayontop" means on.
 inline constexpr int32_t StayOnTopOn = 1;
 
@@ -52,5 +54,9 @@ void WriteGeometry(IniFile& file, const WindowGeometry& geometry);
 void WriteChartGeometry(IniFile& file, const WindowGeometry& geometry);
 // The chart window's saved place and size; none unless all four keys are there.
 std::optional<WindowGeometry> ReadChartGeometry(const IniFile& file);
+
+// "chart_lines": the families of lines the chart draws, as bits; none when not chosen.
+std::optional<int32_t> ReadChartLines(const IniFile& file);
+void WriteChartLines(IniFile& file, int32_t bits);
 
 }  // namespace vaporin

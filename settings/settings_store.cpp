@@ -52,6 +52,11 @@ std::optional<WindowGeometry> SettingsStore::ReadChartGeometry() const {
   return vaporin::ReadChartGeometry(IniFile::Open(path_));
 }
 
+std::optional<int32_t> SettingsStore::ReadChartLines() const {
+  if (!Exists()) return std::nullopt;
+  return vaporin::ReadChartLines(IniFile::Open(path_));
+}
+
 void SettingsStore::WriteChoices(const UnitSettings& units, bool stayOnTop) const {
   IniFile file = IniFile::Open(path_);
   WriteUnitChoices(file, units, stayOnTop);
@@ -61,6 +66,12 @@ void SettingsStore::WriteChoices(const UnitSettings& units, bool stayOnTop) cons
 void SettingsStore::WriteGeometry(const WindowGeometry& geometry) const {
   IniFile file = IniFile::Open(path_);
   vaporin::WriteGeometry(file, geometry);
+  file.Update();
+}
+
+void SettingsStore::WriteChartLines(int32_t bits) const {
+  IniFile file = IniFile::Open(path_);
+  vaporin::WriteChartLines(file, bits);
   file.Update();
 }
 

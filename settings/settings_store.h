@@ -42,10 +42,13 @@ class SettingsStore {
   UnitSettings ReadChoices(std::string* problem = nullptr) const;
   // The chart window's saved place and size; none unless all four keys are there.
   std::optional<WindowGeometry> ReadChartGeometry() const;
+  // The chart's families of lines as bits; none unless chosen.
+  std::optional<int32_t> ReadChartLines() const;
 
   void WriteChoices(const UnitSettings& units, bool stayOnTop) const;
   void WriteGeometry(const WindowGeometry& geometry) const;
   void WriteChartGeometry(const WindowGeometry& geometry) const;
+  void WriteChartLines(int32_t bits) const;
 
  private:
   bool Exists() const;

@@ -1,14 +1,20 @@
 #include "app/chart_window.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "app/main_window.h"
@@ -218,6 +224,44 @@ class ChartWindowTest : public OpenWindowTest {
     OpenWithCtrlG();
     QCOMPARE(Chart().pos(), QPoint(40, 50));
     QCOMPARE(Chart().size(), QSize(700, 500));
+  }
+
+  // The Lines menu, clicked, switches a family; the choice is kept in the settings file and
+  // the next chart draws the same.
+  void theLinesMenuSwitchesAFamilyAndKeepsIt() {
+    OpenWithCtrlG();
+    QCOMPARE(Chart().LinesButton->text(), QStringLiteral("&Lines"));
+    QVERIFY(Chart().Chart().Families().Has(Family::Enthalpy));
+    const size_t enthalpy = static_cast<size_t>(Family::Enthalpy);
+    QCOMPARE(Chart().FamilyActions[enthalpy]->text(), QStringLiteral("Specific Enthalpy"));
+    bool clicked = false;
+    // The menu runs its own loop while open: the click on its entry is made from inside it.
+    QTimer::singleShot(0, this, [&] {
+      QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr,
+                               WindowTestTimeoutMs);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      const QRect entry = menu->actionGeometry(Chart().FamilyActions[enthalpy]);
+      QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry.center());
+      clicked = true;
+    });
+    QTest::mouseClick(Chart().LinesButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(clicked, WindowTestTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Chart().Chart().Families().Has(Family::Enthalpy),
+                             WindowTestTimeoutMs);
+    QVERIFY(Chart().Chart().Families().Has(Family::WetBulb));
+    const ChartScene scene = Chart().Chart().Scene(800, 600);
+    QVERIFY(std::none_of(scene.Paths.begin(), scene.Paths.end(),
+                         [](const ScenePath& path) { return path.Kind == Ink::Enthalpy; }));
+    QFile file(SettingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // rh, wb, sv and grid: bits 0, 1, 3 and 5.
+    QVERIFY(file.readAll().contains("chart_lines=43\r\n"));
+    Chart().close();
+    driver_->Form.reset();
+    driver_->Open();
+    OpenWithCtrlG();
+    QVERIFY(!Chart().Chart().Families().Has(Family::Enthalpy));
+    QVERIFY(!Chart().FamilyActions[enthalpy]->isChecked());
   }
 
   // A place saved above the screen (after a monitor was unplugged) or a size larger than the

@@ -303,6 +303,24 @@ TEST(Chart, WritesTheSvgMarkingTheStateItPrints) {
   }
 }
 
+// --chart-lines chooses the families drawn; the legend names those drawn only.
+TEST(Chart, DrawsTheFamiliesChosen) {
+  const Folder folder;
+  const std::string file = folder.File("chart.svg");
+  const std::string enthalpy = ">Specific Enthalpy [kJ/kg]</text>";
+  const std::string humidity = ">Relative Humidity [%]</text>";
+  EXPECT_EQ(RunWith({"--chart", file, "db=25", "rh=50"}).Status, ExitSolved);
+  EXPECT_NE(Contents(file).find(enthalpy), std::string::npos);
+  EXPECT_NE(Contents(file).find(humidity), std::string::npos);
+  EXPECT_EQ(RunWith({"--chart-lines", "rh,grid", "--chart", file, "db=25", "rh=50"}).Status,
+            ExitSolved);
+  EXPECT_EQ(Contents(file).find(enthalpy), std::string::npos);
+  EXPECT_NE(Contents(file).find(humidity), std::string::npos);
+  const Outcome wrong = RunWith({"--chart-lines", "rh,enthalpy", "--chart", file});
+  EXPECT_EQ(wrong.Status, ExitUsage);
+  EXPECT_NE(wrong.Err.find("--chart-lines: 'rh,enthalpy' is not a list"), std::string::npos);
+}
+
 TEST(Chart, HandsAPngToTheWriterAndReportsWhatFails) {
   const Folder folder;
   std::vector<std::string> written;

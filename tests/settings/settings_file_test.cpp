@@ -85,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    FlowUnit::CubicMetresPerHour, PowerUnit::Kilowatt}),
     [](const auto& info) { return info.param.name; });
 
+TEST(ChartLinesKey, IsAddedWhenChosenAndReadBack) {
+  IniFile file = IniFile::FromText("[setting]\r\nte=1\r\n");
+  EXPECT_EQ(ReadChartLines(file), std::nullopt);  // an older file
+  WriteChartLines(file, 0b100101);
+  EXPECT_EQ(file.ToText(), "\xEF\xBB\xBF[setting]\r\nte=1\r\nchart_lines=37\r\n");
+  EXPECT_EQ(ReadChartLines(IniFile::FromText(file.ToText())), 37);
+}
+
 TEST(ChartGeometryKeys, AreAddedAfterTheUsersKeysAndReadBackOnlyWhenAllFourAreThere) {
   IniFile file = IniFile::FromText("[setting]\r\npos_left=3\r\nmine=7\r\n");
   EXPECT_EQ(ReadChartGeometry(file), std::nullopt);  // an older file

@@ -49,6 +49,16 @@ struct WindowDriver {
     QCOMPARE(Form->Timer1->interval(), 100);
     Form->Timer1Timer();
   }
+
+  // The same under a real X server, whose event loop may have let the tick come already on a
+  // busy machine.
+  void LetTheTimerTickIfItHasNot() {
+    if (Form->Timer1->isActive()) {
+      Form->Timer1Timer();
+      return;
+    }
+    QVERIFY(!Form->Core().DisplayLock());
+  }
 };
 
 }  // namespace vaporin

@@ -181,7 +181,7 @@ class X11SessionTest : public QObject {
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window, WindowTestTimeoutMs));
     driver_->ShowTheOverviewState();
-    driver_->LetTheTimerTick();
+    driver_->LetTheTimerTickIfItHasNot();
     QGuiApplication::clipboard()->clear();
 
     QLineEdit* edit = Form().Box(static_cast<EditBox>(box));

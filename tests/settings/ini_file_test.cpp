@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -286,24 +287,42 @@ TEST_F(IniFileOnDisk, AFileNotReadWholeStaysByteForByte) {
 }
 
 // 100,000 sections, the limit's size, open and save in well under a second.
+// Linear, not quadratic, in the file's sections: ten times the sections take about ten times as
+// long, not a hundred; measured as a ratio, so that a sanitizer build or a busy machine, which
+// slow both alike, does not matter.
 TEST_F(IniFileOnDisk, ReadsAndWritesAFileOfManySectionsInLinearTime) {
   const fs::path path = folder_ / "vaporin.ini";
-  std::string text;
-  for (int i = 0; i < 100000 && text.size() < MaxIniFileBytes - 64; ++i) {
-    text += "[s" + std::to_string(i) + "]\n";
-  }
-  text += "[setting]\nte=2\n";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-  }
-  const auto start = std::chrono::steady_clock::now();
-  IniFile file = IniFile::Open(path);
-  EXPECT_EQ(file.ReadInteger("setting", "te", 0), 2);
-  WriteGeometry(file, {1, 2, 3, 4});
-  file.Update();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  EXPECT_EQ(Contents(path), std::string(Bom) + text +
+  auto textOf = [](int sections) {
+    std::string text;
+    for (int i = 0; i < sections && text.size() < MaxIniFileBytes - 64; ++i) {
+      text += "[s" + std::to_string(i) + "]\n";
+    }
+    return text + "[setting]\nte=2\n";
+  };
+  // The fastest of three runs, the least disturbed by the machine's other work.
+  auto secondsFor = [&](const std::string& text) {
+    double fastest = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+      }
+      const auto start = std::chrono::steady_clock::now();
+      IniFile file = IniFile::Open(path);
+      EXPECT_EQ(file.ReadInteger("setting", "te", 0), 2);
+      WriteGeometry(file, {1, 2, 3, 4});
+      file.Update();
+      fastest = std::min(
+          fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return fastest;
+  };
+  const std::string large = textOf(100000);
+  const std::string small = textOf(10000);
+  const double smallSeconds = secondsFor(small);
+  const double ratio = secondsFor(large) / smallSeconds;  // the large file written last
+  EXPECT_LT(ratio, 40.0) << "ten times the sections";
+  EXPECT_EQ(Contents(path), std::string(Bom) + large +
                                 "pos_left=1\npos_top=2\npos_width=3\n"
                                 "pos_height=4\n");
 }

@@ -9,14 +9,16 @@ constexpr double MarginLeftPx = 16.0;
 constexpr double MarginTopPx = 40.0;
 constexpr double MarginRightPx = 76.0;
 constexpr double MarginBottomPx = 52.0;
+constexpr double CaptionRowPx = 16.0;
 // A plot never shrinks below this, so that a tiny window still maps both ways.
 constexpr double MinPlotExtentPx = 10.0;
 }  // namespace
 
-PixelRect PlotAreaFor(double width, double height) {
+PixelRect PlotAreaFor(double width, double height, bool caption) {
+  const double bottom = MarginBottomPx + (caption ? CaptionRowPx : 0.0);
   return {MarginLeftPx, MarginTopPx,
           std::max(MinPlotExtentPx, width - MarginLeftPx - MarginRightPx),
-          std::max(MinPlotExtentPx, height - MarginTopPx - MarginBottomPx)};
+          std::max(MinPlotExtentPx, height - MarginTopPx - bottom)};
 }
 
 PixelPoint ChartMapping::ToPixel(ChartPoint value) const {

@@ -23,8 +23,12 @@ struct PixelRect {
 };
 
 // The plot within a drawing of `width` x `height` px: room for the title above, the dry-bulb
-// scale below and the humidity-ratio scale on the right.
-PixelRect PlotAreaFor(double width, double height);
+// scale below and the humidity-ratio scale on the right, and below them a caption's line when
+// the drawing has one.
+PixelRect PlotAreaFor(double width, double height, bool caption = false);
+
+// From a drawing's bottom edge to its caption's baseline, px.
+inline constexpr double CaptionBaselineFromBottomPx = 6.0;
 
 // Linear on both axes: dry bulb from the plot's left edge to its right, humidity ratio from
 // its bottom edge up.

@@ -36,6 +36,7 @@ constexpr double PointRadiusPx = 4.0;
 constexpr double PointLabelSizePx = 11.0;
 constexpr double PointLabelOffsetPx = 6.0;
 constexpr double SegmentLabelSizePx = 10.0;
+constexpr double CaptionSizePx = 10.0;
 constexpr double TitleBaselinePx = 26.0;
 constexpr double ScaleGapPx = 16.0;  // plot edge to a scale's baseline, or start
 constexpr double XTitleGapPx = 38.0;
@@ -81,8 +82,9 @@ enum class Rank {
 
 class SceneBuilder {
  public:
-  SceneBuilder(const ChartRange& range, double width, double height, std::string_view separator)
-      : map_(range, PlotAreaFor(width, height)), separator_(separator) {
+  SceneBuilder(const ChartRange& range, double width, double height, std::string_view separator,
+               bool caption)
+      : map_(range, PlotAreaFor(width, height, caption)), separator_(separator) {
     scene_.Width = width;
     scene_.Height = height;
     scene_.Plot = map_.Plot();
@@ -123,6 +125,14 @@ class SceneBuilder {
     AddText(texts.YTitle, {plot.Right() + YTitleGapPx, plot.Top + plot.Height / 2}, AxisTitleSizePx,
             TextAnchor::Middle, Ink::Text, Rank::AxisTitle)
         .Vertical = true;
+    if (!texts.Caption.empty()) {
+      // Asked for, so never left out: on a narrow drawing it is set smaller to fit.
+      const SceneText unit{texts.Caption, {0, 0}, 1.0, TextAnchor::Start, Ink::Text};
+      const double room = scene_.Width - 2 * plot.Left;
+      AddText(texts.Caption, {plot.Left, scene_.Height - CaptionBaselineFromBottomPx},
+              std::min(CaptionSizePx, room / TextBox(unit).Width), TextAnchor::Start, Ink::Text,
+              Rank::Title);
+    }
     for (const ChartSegmentSpec& segment : segments) AddSegment(segment);
     for (const ChartMarkerSpec& point : points) AddPoint(point);
     if (marker) AddMarker(*marker);
@@ -498,7 +508,7 @@ ChartScene BuildChartScene(const std::vector<ChartLine>& lines, const ChartRange
                            const std::vector<ChartMarkerSpec>& points,
                            const std::vector<ChartSegmentSpec>& segments,
                            const ChartFamilies& families) {
-  return SceneBuilder(range, width, height, separator)
+  return SceneBuilder(range, width, height, separator, !texts.Caption.empty())
       .Build(lines, texts, marker, points, segments, families);
 }
 

@@ -86,6 +86,8 @@ struct ChartTexts {
   std::string YTitle;
   // What each family of lines is, with its unit: the legend, in the order given.
   std::vector<std::pair<LineKind, std::string>> Legend = {};
+  // A line under the drawing for a report (the pressure, the units, the date); none when empty.
+  std::string Caption = {};
 };
 
 struct ChartMarkerSpec {

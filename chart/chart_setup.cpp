@@ -19,6 +19,15 @@ std::string TitleWithUnit(const BaseTitles& titles, BaseTitle title, EditBox box
   return TrimmedTitle(titles[title]) + " [" + std::string(UnitNameOf(box, units)) + "]";
 }
 
+// "101.325 kPa" in the unit in force; empty for a unit the table lacks.
+std::string PressureWithUnit(const Preferences& preferences) {
+  const UnitSettings& units = preferences.Units;
+  const PressureUnitEntry* pressure = FindPressureUnit(units.PressureUnit);
+  if (pressure == nullptr) return {};
+  return PressureText(units.PressurePa, units.PressureUnit, preferences.Separator) + ' ' +
+         std::string(pressure->Name);
+}
+
 struct LegendEntry {
   LineKind Kind;
   BaseTitle Title;
@@ -36,9 +45,8 @@ void SetUpChart(PsychroChart& chart, const Preferences& preferences, const BaseT
                 const std::string& title) {
   const UnitSettings& units = preferences.Units;
   std::string heading = title;
-  if (const PressureUnitEntry* pressure = FindPressureUnit(units.PressureUnit)) {
-    heading += "  " + PressureText(units.PressurePa, units.PressureUnit, preferences.Separator) +
-               ' ' + std::string(pressure->Name);
+  if (const std::string pressure = PressureWithUnit(preferences); !pressure.empty()) {
+    heading += "  " + pressure;
   }
   ChartTexts texts{heading,
                    TitleWithUnit(titles, TitleDryBulb, EditBox::DB, units),
@@ -49,6 +57,41 @@ void SetUpChart(PsychroChart& chart, const Preferences& preferences, const BaseT
     texts.Legend.emplace_back(kind, TitleWithUnit(titles, title, box, units));
   }
   chart.SetUp(ParamsOf(preferences), units, preferences.Separator, std::move(texts));
+}
+
+std::string ChartCaption(const Preferences& preferences, std::string_view date) {
+  constexpr std::string_view Gap = " \u00b7 ";
+  const UnitSettings& units = preferences.Units;
+  std::string caption = PressureWithUnit(preferences);
+  for (const EditBox box : {EditBox::DB, EditBox::SH, EditBox::ENH, EditBox::SV}) {
+    if (!caption.empty()) caption += Gap;
+    caption += UnitNameOf(box, units);
+  }
+  caption += Gap;
+  caption += date;
+  return caption;
+}
+
+std::string ChartDescription(std::string_view linesTitle, const std::vector<std::string>& families,
+                             const std::string& marked,
+                             const std::vector<std::pair<std::string, std::string>>& points) {
+  std::vector<std::string> sentences;
+  if (!families.empty()) {
+    std::string lines(linesTitle);
+    for (size_t i = 0; i < families.size(); ++i) lines += (i == 0 ? ": " : ", ") + families[i];
+    sentences.push_back(lines);
+  }
+  if (!marked.empty()) sentences.push_back(marked);
+  if (!points.empty()) {
+    std::string named;
+    for (size_t i = 0; i < points.size(); ++i) {
+      named += (i == 0 ? "" : "; ") + points[i].first + ": " + points[i].second;
+    }
+    sentences.push_back(named);
+  }
+  std::string text;
+  for (size_t i = 0; i < sentences.size(); ++i) text += (i == 0 ? "" : ". ") + sentences[i];
+  return text;
 }
 
 std::optional<BaseTitle> FamilyTitle(Family family) {

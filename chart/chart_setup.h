@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "chart/psychro_chart.h"
 #include "core/solving.h"
@@ -11,6 +14,17 @@ namespace vaporin {
 // `title` is the chart's name in the current language; the axes take the rows' titles.
 void SetUpChart(PsychroChart& chart, const Preferences& preferences, const BaseTitles& titles,
                 const std::string& title);
+
+// The caption line of a chart for a report: the pressure, the units of the axes and the
+// families, and `date`, as "101.325 kPa · °C · g/kg(DA) · kJ/kg(DA) · m³/kg(DA) · 2026-12-12".
+std::string ChartCaption(const Preferences& preferences, std::string_view date);
+
+// The drawing's text alternative for screen readers: the families drawn, named after
+// `linesTitle`, the marked state's label when there is one, and each point by its name and
+// label, as "Lines: Relative Humidity, Grid. 25.00 °C, 50.00 %. A: 20.00 °C, 40.00 %".
+std::string ChartDescription(std::string_view linesTitle, const std::vector<std::string>& families,
+                             const std::string& marked,
+                             const std::vector<std::pair<std::string, std::string>>& points);
 
 // The title of the quantity a family's lines hold, in the list of base titles; none for the
 // grid.

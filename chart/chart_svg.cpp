@@ -120,6 +120,7 @@ std::optional<ChartFileType> ChartFileTypeOf(std::string_view fileName) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == "svg") return ChartFileType::Svg;
   if (extension == "png") return ChartFileType::Png;
+  if (extension == "pdf") return ChartFileType::Pdf;
   return std::nullopt;
 }
 

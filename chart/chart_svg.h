@@ -12,7 +12,7 @@ namespace vaporin {
 std::string ChartSvg(const ChartScene& scene);
 
 // The picture formats a chart is saved in, told by the file name's extension in any case.
-enum class ChartFileType { Svg, Png };
+enum class ChartFileType { Svg, Png, Pdf };
 std::optional<ChartFileType> ChartFileTypeOf(std::string_view fileName);
 
 }  // namespace vaporin

@@ -13,9 +13,12 @@ void PsychroChart::SetUp(const PsychroParams& params, const UnitSettings& units,
   params_ = params;
   units_ = units;
   separator_ = std::move(separator);
+  texts.Caption = std::move(texts_.Caption);
   texts_ = std::move(texts);
   Update();
 }
+
+void PsychroChart::SetCaption(std::string caption) { texts_.Caption = std::move(caption); }
 
 void PsychroChart::SetMark(std::optional<ChartMark> mark) {
   mark_ = std::move(mark);
@@ -54,7 +57,7 @@ void PsychroChart::Update() {
 }
 
 ChartMapping PsychroChart::MappingFor(double width, double height) const {
-  return ChartMapping(range_, PlotAreaFor(width, height));
+  return ChartMapping(range_, PlotAreaFor(width, height, !texts_.Caption.empty()));
 }
 
 ChartScene PsychroChart::Scene(double width, double height) const {

@@ -28,6 +28,8 @@ class PsychroChart {
   void SetUp(const PsychroParams& params, const UnitSettings& units, std::string separator,
              ChartTexts texts);
   void SetMark(std::optional<ChartMark> mark);
+  // A line under the drawing for a report; none when empty. Kept over SetUp's texts.
+  void SetCaption(std::string caption);
   // The kept state points, each labelled with its name; the range grows to hold them.
   void SetPoints(std::vector<ChartMark> points);
   const std::vector<ChartMark>& Points() const { return points_; }

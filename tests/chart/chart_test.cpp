@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/chart_export.h"
+#include "chart/chart_setup.h"
 #include "chart/chart_svg.h"
 #include "chart/psychro_chart.h"
 #include "engine/relations.h"
@@ -356,6 +358,99 @@ TEST(PsychroChart, AStateBeyondTheLimitsIsMarkedAtTheEdgeWithAnArrow) {
                            [](const ScenePath& p) { return p.Kind == Ink::Marker; }));
 }
 
+// The caption names the pressure in its unit with the user's separator, the units of the axes
+// and the families, and the date given; the plot gives it a line of its own, and a pixel still
+// maps to the state drawn there.
+TEST(ChartCaption, NamesPressureUnitsAndDateOnALineOfItsOwn) {
+  struct Case {
+    UnitOfTemperature Temperature;
+    UnitOfSpecHumidity Ratio;
+    UnitOfEnthalpy Enthalpy;
+    UnitOfSpecVolume Volume;
+    UnitOfPressure PressureUnit;
+    int32_t PressurePa;
+    std::string Separator;
+    std::string Caption;
+  };
+  const Case cases[] = {
+      {UnitOfTemperature::Celsius, UnitOfSpecHumidity::KgPerKg, UnitOfEnthalpy::KJPerKg,
+       UnitOfSpecVolume::CubicMetresPerKg, UnitOfPressure::KPa, 101325, ".",
+       "101.325 kPa \u00b7 \u00b0C \u00b7 kg/kg(DA) \u00b7 kJ/kg \u00b7 m\u00b3/kg \u00b7 "
+       "2026-12-12"},
+      // 83.4 kPa with a decimal comma.
+      {UnitOfTemperature::Celsius, UnitOfSpecHumidity::GramsPerKg, UnitOfEnthalpy::KcalPerKg,
+       UnitOfSpecVolume::CubicMetresPerKg, UnitOfPressure::KPa, 83400, ",",
+       "83,400 kPa \u00b7 \u00b0C \u00b7 g/kg(DA) \u00b7 kcal/kg \u00b7 m\u00b3/kg \u00b7 "
+       "2026-12-12"},
+      // 95 kPa / 3.386389 kPa/inHg = 28.0535 inHg, shown to two decimals.
+      {UnitOfTemperature::Fahrenheit, UnitOfSpecHumidity::GrainsPerLb, UnitOfEnthalpy::BtuPerLb,
+       UnitOfSpecVolume::CubicFeetPerLb, UnitOfPressure::InHg, 95000, ".",
+       "28.05 inHg \u00b7 \u00b0F \u00b7 gr/lb(DA) \u00b7 Btu/lb \u00b7 ft\u00b3/lb \u00b7 "
+       "2026-12-12"},
+      // 83.4 kPa x 760 / 101.325 = 625.55 mmHg, shown whole.
+      {UnitOfTemperature::Celsius, UnitOfSpecHumidity::GramsPerKg, UnitOfEnthalpy::KJPerKg,
+       UnitOfSpecVolume::CubicMetresPerKg, UnitOfPressure::MmHg, 83400, ".",
+       "626 mmHg \u00b7 \u00b0C \u00b7 g/kg(DA) \u00b7 kJ/kg \u00b7 m\u00b3/kg \u00b7 2026-12-12"},
+  };
+  for (const Case& c : cases) {
+    Preferences preferences;
+    preferences.Units.TemperatureUnit = c.Temperature;
+    preferences.Units.SpecificHumidityUnit = c.Ratio;
+    preferences.Units.EnthalpyUnit = c.Enthalpy;
+    preferences.Units.SpecificVolumeUnit = c.Volume;
+    preferences.Units.PressureUnit = c.PressureUnit;
+    preferences.Units.PressurePa = c.PressurePa;
+    preferences.Separator = c.Separator;
+    EXPECT_EQ(ChartCaption(preferences, "2026-12-12"), c.Caption);
+  }
+
+  PsychroChart chart;
+  SetUpChart(chart, Preferences{}, EnglishBaseTitles(), "Psychrometric Chart");
+  const ChartScene plain = chart.Scene(500, 400);
+  chart.SetCaption(ChartCaption(Preferences{}, "2026-12-12"));
+  const ChartScene captioned = chart.Scene(500, 400);
+  EXPECT_EQ(captioned.Plot.Height, plain.Plot.Height - 16);
+  EXPECT_EQ(captioned.Plot.Width, plain.Plot.Width);
+  const auto caption = std::find_if(
+      captioned.Texts.begin(), captioned.Texts.end(),
+      [](const SceneText& text) { return text.Text.find("2026-12-12") != std::string::npos; });
+  ASSERT_NE(caption, captioned.Texts.end());
+  EXPECT_EQ(caption->At.Y, 400 - 6);
+  // The units and pressure set up again keep the caption.
+  SetUpChart(chart, Preferences{}, EnglishBaseTitles(), "Psychrometric Chart");
+  EXPECT_EQ(chart.Scene(500, 400).Plot.Height, captioned.Plot.Height);
+  // The same pixel of each plot's bottom-left corner is the range's lowest corner.
+  const std::optional<ChartState> corner =
+      chart.StateAtPixel({captioned.Plot.Left, captioned.Plot.Bottom()}, 500, 400);
+  ASSERT_TRUE(corner);
+  EXPECT_NEAR(corner->DryBulbC, chart.Range().XMin, 1e-9);
+}
+
+TEST(ChartDescription, NamesTheFamiliesTheMarkAndEachPoint) {
+  EXPECT_EQ(ChartDescription("Lines", {"Relative Humidity", "Grid"}, "25.00 \u00b0C, 50.00 %",
+                             {{"A", "20.00 \u00b0C, 40.00 %"}, {"OA", "32.00 \u00b0C, 40.00 %"}}),
+            "Lines: Relative Humidity, Grid. 25.00 \u00b0C, 50.00 %. A: 20.00 \u00b0C, 40.00 %; "
+            "OA: 32.00 \u00b0C, 40.00 %");
+  EXPECT_EQ(ChartDescription("Linien", {}, "", {{"A", "20,00 \u00b0C, 40,00 %"}}),
+            "A: 20,00 \u00b0C, 40,00 %");
+  EXPECT_EQ(ChartDescription("Linien", {}, "", {}), "");
+}
+
+// A size is WIDTHxHEIGHT in whole pixels within the limits.
+TEST(ChartSize, IsReadWithinItsLimits) {
+  EXPECT_EQ(ParseChartSize("1200x800"), (ChartSize{1200, 800}));
+  EXPECT_EQ(ParseChartSize("400X300"), (ChartSize{400, 300}));
+  EXPECT_EQ(ParseChartSize("6000\u00d76000"), (ChartSize{6000, 6000}));
+  for (const char* wrong : {"399x300", "400x299", "6001x600", "1200", "x800", "1200x", "1200 x 800",
+                            "+1200x800", "1e3x800", ""}) {
+    EXPECT_EQ(ParseChartSize(wrong), std::nullopt) << wrong;
+  }
+  EXPECT_EQ(ChartSizeText({640, 480}), "640x480");
+  // 1797033600 s after 1970-01-01 is 20,799 days: 2026-12-12, whatever the local time.
+  EXPECT_EQ(TodayText("1797033600"), "2026-12-12");
+  EXPECT_EQ(TodayText(std::nullopt).size(), 10u);
+}
+
 TEST(ChartSvg, IsOneDocumentWithEscapedTextsAndPointDecimals) {
   PsychroChart chart;
   chart.SetUp(InitPsychroParams(), UnitSettings(), ",", {"A & B <chart>", "x", "y"});
@@ -372,6 +467,7 @@ TEST(ChartSvg, IsOneDocumentWithEscapedTextsAndPointDecimals) {
 TEST(ChartSvg, TheFileTypeComesFromTheExtension) {
   EXPECT_EQ(ChartFileTypeOf("chart.svg"), ChartFileType::Svg);
   EXPECT_EQ(ChartFileTypeOf("/tmp/a.b/Chart.PNG"), ChartFileType::Png);
+  EXPECT_EQ(ChartFileTypeOf("report/Chart.Pdf"), ChartFileType::Pdf);
   EXPECT_EQ(ChartFileTypeOf("chart.jpg"), std::nullopt);
   EXPECT_EQ(ChartFileTypeOf("svg"), std::nullopt);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "chart/chart_setup.h"
@@ -48,11 +49,18 @@ TEST(LabelPlacement, NoTwoTextsOverlapAndNoneLeavesTheDrawing) {
               std::pair{marks[2], ChartFamilies::All()}, std::pair{marks[1], ChartFamilies()}}) {
           chart.SetMark(mark);
           chart.SetFamilies(families);
+          // A report's caption line with every family on; it is never what gives way.
+          const std::string caption =
+              families == ChartFamilies::All() ? ChartCaption(preferences, "2026-12-12") : "";
+          chart.SetCaption(caption);
           for (const Size size : sizes) {
             const ChartScene scene = chart.Scene(size.Width, size.Height);
             ++scenes;
             SCOPED_TRACE(std::string(language.Code) + " " + std::to_string(pressure) + " Pa " +
                          std::to_string(size.Width) + "x" + std::to_string(size.Height));
+            EXPECT_EQ(std::count_if(scene.Texts.begin(), scene.Texts.end(),
+                                    [&](const SceneText& text) { return text.Text == caption; }),
+                      caption.empty() ? 0 : 1);
             for (size_t a = 0; a < scene.Texts.size(); ++a) {
               const PixelRect box = TextBox(scene.Texts[a]);
               ASSERT_TRUE(box.Left >= 0 && box.Top >= 0 && box.Right() <= size.Width &&

@@ -94,6 +94,22 @@ void WriteChartLines(IniFile& file, int32_t bits) {
   file.WriteInteger(SettingsSection, KeyChartLines, bits);
 }
 
+ChartExportSettings ReadChartExport(const IniFile& file) {
+  ChartExportSettings settings{file.FindInteger(SettingsSection, KeyChartExportWidth),
+                               file.FindInteger(SettingsSection, KeyChartExportHeight),
+                               std::nullopt};
+  // Any other number is no choice, so the caption stays on.
+  const std::optional<int32_t> caption = file.FindInteger(SettingsSection, KeyChartCaption);
+  if (caption == 0 || caption == 1) settings.Caption = caption == 1;
+  return settings;
+}
+
+void WriteChartExport(IniFile& file, int32_t width, int32_t height, bool caption) {
+  file.WriteInteger(SettingsSection, KeyChartExportWidth, width);
+  file.WriteInteger(SettingsSection, KeyChartExportHeight, height);
+  file.WriteInteger(SettingsSection, KeyChartCaption, caption ? 1 : 0);
+}
+
 std::optional<WindowGeometry> ReadChartGeometry(const IniFile& file) {
   const std::optional<int32_t> left = file.FindInteger(SettingsSection, KeyChartLeft);
   const std::optional<int32_t> top = file.FindInteger(SettingsSection, KeyChartTop);

@@ -30,6 +30,11 @@ inline constexpr std::string_view KeyAirflowUnit = "flow";
 inline constexpr std::string_view KeyLoadUnit = "power";
 // The chart's families of lines, one bit each; older files lack it.
 inline constexpr std::string_view KeyChartLines = "chart_lines";
+// The size of the chart saved or printed last, and whether it had a caption line; older files
+// lack them.
+inline constexpr std::string_view KeyChartExportWidth = "chart_export_width";
+inline constexpr std::string_view KeyChartExportHeight = "chart_export_height";
+inline constexpr std::string_view KeyChartCaption = "chart_caption";
 // Only this value of "stayontop" means on.
 inline constexpr int32_t StayOnTopOn = 1;
 
@@ -58,5 +63,14 @@ std::optional<WindowGeometry> ReadChartGeometry(const IniFile& file);
 // "chart_lines": the families of lines the chart draws, as bits; none when not chosen.
 std::optional<int32_t> ReadChartLines(const IniFile& file);
 void WriteChartLines(IniFile& file, int32_t bits);
+
+// How the chart is saved: its size in pixels and the caption line, each none when not chosen.
+struct ChartExportSettings {
+  std::optional<int32_t> Width;
+  std::optional<int32_t> Height;
+  std::optional<bool> Caption;  // "chart_caption": 1 on, 0 off
+};
+ChartExportSettings ReadChartExport(const IniFile& file);
+void WriteChartExport(IniFile& file, int32_t width, int32_t height, bool caption);
 
 }  // namespace vaporin

@@ -57,6 +57,11 @@ std::optional<int32_t> SettingsStore::ReadChartLines() const {
   return vaporin::ReadChartLines(IniFile::Open(path_));
 }
 
+ChartExportSettings SettingsStore::ReadChartExport() const {
+  if (!Exists()) return {};
+  return vaporin::ReadChartExport(IniFile::Open(path_));
+}
+
 void SettingsStore::WriteChoices(const UnitSettings& units, bool stayOnTop) const {
   IniFile file = IniFile::Open(path_);
   WriteUnitChoices(file, units, stayOnTop);
@@ -72,6 +77,12 @@ void SettingsStore::WriteGeometry(const WindowGeometry& geometry) const {
 void SettingsStore::WriteChartLines(int32_t bits) const {
   IniFile file = IniFile::Open(path_);
   vaporin::WriteChartLines(file, bits);
+  file.Update();
+}
+
+void SettingsStore::WriteChartExport(int32_t width, int32_t height, bool caption) const {
+  IniFile file = IniFile::Open(path_);
+  vaporin::WriteChartExport(file, width, height, caption);
   file.Update();
 }
 

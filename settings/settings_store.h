@@ -44,11 +44,14 @@ class SettingsStore {
   std::optional<WindowGeometry> ReadChartGeometry() const;
   // The chart's families of lines as bits; none unless chosen.
   std::optional<int32_t> ReadChartLines() const;
+  // How the chart was saved last; none of it without a file.
+  ChartExportSettings ReadChartExport() const;
 
   void WriteChoices(const UnitSettings& units, bool stayOnTop) const;
   void WriteGeometry(const WindowGeometry& geometry) const;
   void WriteChartGeometry(const WindowGeometry& geometry) const;
   void WriteChartLines(int32_t bits) const;
+  void WriteChartExport(int32_t width, int32_t height, bool caption) const;
 
  private:
   bool Exists() const;

@@ -93,6 +93,25 @@ TEST(ChartLinesKey, IsAddedWhenChosenAndReadBack) {
   EXPECT_EQ(ReadChartLines(IniFile::FromText(file.ToText())), 37);
 }
 
+TEST(ChartExportKeys, AreAddedWhenSavedAndReadBack) {
+  IniFile file = IniFile::FromText("[setting]\r\nte=1\r\n");
+  const ChartExportSettings older = ReadChartExport(file);
+  EXPECT_EQ(older.Width, std::nullopt);
+  EXPECT_EQ(older.Height, std::nullopt);
+  EXPECT_EQ(older.Caption, std::nullopt);
+  WriteChartExport(file, 500, 400, false);
+  EXPECT_EQ(file.ToText(),
+            "\xEF\xBB\xBF[setting]\r\nte=1\r\nchart_export_width=500\r\n"
+            "chart_export_height=400\r\nchart_caption=0\r\n");
+  const ChartExportSettings saved = ReadChartExport(IniFile::FromText(file.ToText()));
+  EXPECT_EQ(saved.Width, 500);
+  EXPECT_EQ(saved.Height, 400);
+  EXPECT_EQ(saved.Caption, false);
+  // A hand-edited value other than 0 or 1 is no choice.
+  EXPECT_EQ(ReadChartExport(IniFile::FromText("[setting]\nchart_caption=2\n")).Caption,
+            std::nullopt);
+}
+
 TEST(ChartGeometryKeys, AreAddedAfterTheUsersKeysAndReadBackOnlyWhenAllFourAreThere) {
   IniFile file = IniFile::FromText("[setting]\r\npos_left=3\r\nmine=7\r\n");
   EXPECT_EQ(ReadChartGeometry(file), std::nullopt);  // an older file

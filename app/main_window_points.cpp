@@ -15,6 +15,7 @@
 #include "app/platform.h"
 #include "app/points_window.h"
 #include "app/screen_fit.h"
+#include "app/translatable_texts.h"
 #include "cli/project_output.h"
 #include "i18n/title_text.h"
 #include "project/point_table.h"
@@ -267,9 +268,9 @@ void TForm1::ProjectNew() {
 }
 
 void TForm1::ProjectOpen() {
-  const QString file = platform_.AskOpenFileName(
-      Points_Window, Translated(ProjectTextId::Open).remove(QLatin1Char('&')),
-      {Translated(ProjectTextId::ProjectFiles)});
+  const QString file =
+      platform_.AskOpenFileName(Points_Window, WithoutAccelerator(Translated(ProjectTextId::Open)),
+                                {Translated(ProjectTextId::ProjectFiles)});
   if (!file.isEmpty()) OpenProject(file);
 }
 
@@ -312,7 +313,7 @@ bool TForm1::ProjectSaveAs() {
                                                   ProjectName() + QStringLiteral(".vaporin");
   const QString file = platform_.AskSaveFileName(
       Points_Window != nullptr ? static_cast<QWidget*>(Points_Window) : this,
-      Translated(ProjectTextId::SaveAs).remove(QLatin1Char('&')), suggested,
+      WithoutAccelerator(Translated(ProjectTextId::SaveAs)), suggested,
       {Translated(ProjectTextId::ProjectFiles)});
   if (file.isEmpty()) return false;
   project_.SetPressure(core_.Units().PressurePa);
@@ -324,7 +325,7 @@ bool TForm1::ProjectSaveAs() {
 
 void TForm1::ProjectExport() {
   const QString file = platform_.AskSaveFileName(
-      Points_Window, Translated(ProjectTextId::ExportCsv).remove(QLatin1Char('&')),
+      Points_Window, WithoutAccelerator(Translated(ProjectTextId::ExportCsv)),
       platform_.DocumentsFolder() + QLatin1Char('/') + QFileInfo(ProjectName()).completeBaseName() +
           QStringLiteral(".csv"),
       {Translated(ProjectTextId::CsvFiles)});

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "app/points_window.h"
+#include "app/translatable_texts.h"
 #include "cli/load_texts.h"
 #include "processes/next_point.h"
 #include "units/number_text.h"
@@ -121,7 +122,7 @@ void TForm1::NextPointAdd() {
   const StatePoint& from = project_.Project().Points[rows.front()];
   QStringList ways;
   for (const NextWay& way : NextWays) ways << Translated(way.Text);
-  const QString title = Translated(ProcessTextId::NextPoint).remove(QLatin1Char('&'));
+  const QString title = WithoutAccelerator(Translated(ProcessTextId::NextPoint));
   const std::optional<int> chosen =
       platform_.AskChoice(Points_Window, title, Translated(ProcessTextId::Process), ways);
   if (!chosen || *chosen < 0) return;

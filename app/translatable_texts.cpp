@@ -6,8 +6,13 @@
 #include <QSet>
 
 #include "app/list_row.h"
+#include "i18n/title_text.h"
 
 namespace vaporin {
+
+QString WithoutAccelerator(const QString& text) {
+  return QString::fromStdString(vaporin::WithoutAccelerator(text.toStdString()));
+}
 
 TranslatableTexts::TranslatableTexts(std::initializer_list<const QWidget*> roots,
                                      std::initializer_list<const QWidget*> excluded) {

@@ -13,6 +13,9 @@ namespace vaporin {
 // The window's texts that take part in translation, as plain strings: the titles of list
 // rows, labels, buttons and list items under the roots, hidden ones included. Edit boxes,
 // combo-box items and the excluded widgets stay out.
+// A menu's or a button's text as a title or a screen reader's name, without its accelerator.
+QString WithoutAccelerator(const QString& text);
+
 class TranslatableTexts {
  public:
   TranslatableTexts(std::initializer_list<const QWidget*> roots,

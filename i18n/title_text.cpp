@@ -20,4 +20,25 @@ std::string TrimmedTitle(std::string_view title) {
   return std::string(title);
 }
 
+std::string WithoutAccelerator(std::string_view text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&') {
+      plain += text[i];
+      continue;
+    }
+    if (i + 1 < text.size() && text[i + 1] == '&') {
+      plain += '&';
+      ++i;
+      continue;
+    }
+    // "(&S)": the letter in brackets goes with the mark.
+    if (!plain.empty() && plain.back() == '(' && i + 2 < text.size() && text[i + 2] == ')') {
+      plain.pop_back();
+      i += 2;
+    }
+  }
+  return plain;
+}
+
 }  // namespace vaporin

@@ -10,4 +10,9 @@ namespace vaporin {
 // alone (the copied text, the chart's axes and readout, the screen readers' names) trims it so.
 std::string TrimmedTitle(std::string_view title);
 
+// A menu's or a button's text as a dialog's title or a screen reader's name: without its
+// accelerator, whether marked in the text ("&Save" is "Save", "&&" one "&") or, as Japanese
+// and Chinese texts mark it, after the text ("保存(&S)…" is "保存…").
+std::string WithoutAccelerator(std::string_view text);
+
 }  // namespace vaporin

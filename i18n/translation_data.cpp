@@ -393,6 +393,50 @@ const std::array<TranslationRow, SourceTextCount> TranslationRows = {{
         "网格",        // zh_cn
         "網格",        // zh_tw
     },
+    {
+        "Print chart",            // en
+        "Diagramm drucken",       // de
+        "Imprimir diagrama",      // es
+        "Imprimer le diagramme",  // fr
+        "Stampa diagramma",       // it
+        "空気線図を印刷",         // ja
+        "Печать диаграммы",       // ru
+        "打印焓湿图",             // zh_cn
+        "列印空氣線圖",           // zh_tw
+    },
+    {
+        "Width",      // en
+        "Breite",     // de
+        "Ancho",      // es
+        "Largeur",    // fr
+        "Larghezza",  // it
+        "幅",         // ja
+        "Ширина",     // ru
+        "宽度",       // zh_cn
+        "寬度",       // zh_tw
+    },
+    {
+        "Height",   // en
+        "Höhe",     // de
+        "Alto",     // es
+        "Hauteur",  // fr
+        "Altezza",  // it
+        "高さ",     // ja
+        "Высота",   // ru
+        "高度",     // zh_cn
+        "高度",     // zh_tw
+    },
+    {
+        "Caption line (pressure, units, date)",         // en
+        "Bildunterschrift (Druck, Einheiten, Datum)",   // de
+        "Línea de pie (presión, unidades, fecha)",      // es
+        "Ligne de légende (pression, unités, date)",    // fr
+        "Riga di didascalia (pressione, unità, data)",  // it
+        "キャプション行（気圧、単位、日付）",           // ja
+        "Строка подписи (давление, единицы, дата)",     // ru
+        "说明行（气压、单位、日期）",                   // zh_cn
+        "說明行（氣壓、單位、日期）",                   // zh_tw
+    },
 }};
 
 const std::array<LanguageEntry, LanguageCount> Languages = {{

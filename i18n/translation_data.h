@@ -44,6 +44,10 @@ enum class TextId : size_t {
   LoadUnit,
   ChartLines,
   Grid,
+  PrintChart,
+  ChartWidth,
+  ChartHeight,
+  ChartCaption,
   Count,
 };
 

@@ -4,6 +4,8 @@
 
 #include "i18n/process_texts.h"
 #include "i18n/project_texts.h"
+#include "i18n/title_text.h"
+#include "i18n/translation_data.h"
 
 namespace vaporin {
 namespace {
@@ -38,6 +40,22 @@ void ExpectEveryLanguage(const Rows& rows, const char* table) {
 TEST(TextTables, EveryTextExistsInEveryLanguage) {
   ExpectEveryLanguage(ProjectTextRows, "projects");
   ExpectEveryLanguage(ProcessTextRows, "processes");
+  ExpectEveryLanguage(TranslationRows, "window");
+}
+
+// A title or a name without the accelerator, however the language marks it.
+TEST(TextTables, TextsWithoutTheirAccelerator) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"&Lines", "Lines"},
+      {"Save &As...", "Save As..."},
+      {"線(&L)", "線"},
+      {"点を混合(&M)…", "点を混合…"},
+      {"Heat && cool", "Heat & cool"},
+      {"plain", "plain"},
+      {"(&)", "()"},
+      {"end&", "end"},
+  };
+  for (const auto& [text, plain] : cases) EXPECT_EQ(WithoutAccelerator(text), plain) << text;
 }
 
 }  // namespace

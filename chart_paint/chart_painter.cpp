@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPolygonF>
 #include <QSaveFile>
 
@@ -12,6 +14,9 @@
 namespace vaporin {
 
 namespace {
+constexpr int ScreenDotsPerInch = 96;  // a scene pixel, as the screen's
+constexpr double PointsPerInch = 72.0;
+
 QColor ColourOf(Ink ink) {
   const InkStyle& style = StyleOf(ink);
   return QColor(style.Red, style.Green, style.Blue, style.Alpha);
@@ -97,15 +102,37 @@ QImage ChartImage(const ChartScene& scene) {
   return image;
 }
 
+namespace {
+bool WritePdf(const ChartScene& scene, QIODevice& file) {
+  QPdfWriter pdf(&file);
+  pdf.setCreator(QStringLiteral("Vaporin"));
+  pdf.setResolution(ScreenDotsPerInch);
+  const double pointsPerPixel = PointsPerInch / ScreenDotsPerInch;
+  // Exactly the scene's size: a near standard size must not be taken instead.
+  const QPageSize page(QSizeF(scene.Width * pointsPerPixel, scene.Height * pointsPerPixel),
+                       QPageSize::Point, QString(), QPageSize::ExactMatch);
+  if (!pdf.setPageSize(page) || !pdf.setPageMargins(QMarginsF(0, 0, 0, 0))) return false;
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  PaintChartScene(painter, scene);
+  return painter.end();
+}
+}  // namespace
+
 QString SaveChartScene(const ChartScene& scene, const QString& fileName) {
   const std::optional<ChartFileType> type = ChartFileTypeOf(fileName.toStdString());
-  if (!type) return QStringLiteral("the file name ends neither in .svg nor in .png");
+  if (!type) return QStringLiteral("the file name ends in none of .svg, .png and .pdf");
   // The old file stays whole until the new one is complete.
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   if (*type == ChartFileType::Svg) {
     const std::string svg = ChartSvg(scene);
     file.write(svg.data(), static_cast<qint64>(svg.size()));
+  } else if (*type == ChartFileType::Pdf) {
+    if (!WritePdf(scene, file)) {
+      file.cancelWriting();
+      return QStringLiteral("the PDF could not be written");
+    }
   } else if (!ChartImage(scene).save(&file, "PNG")) {
     file.cancelWriting();
     return QStringLiteral("the picture could not be written");

@@ -15,8 +15,9 @@ void PaintChartScene(QPainter& painter, const ChartScene& scene);
 
 QImage ChartImage(const ChartScene& scene);
 
-// Writes the scene as SVG or PNG, told by the file name. Returns an empty text on success,
-// else what went wrong.
+// Writes the scene as SVG, PNG or PDF, told by the file name. Returns an empty text on success,
+// else what went wrong. A PDF is one page of the scene's size at 96 pixels an inch, drawn as
+// lines and text rather than pixels, so that it prints sharp at any scale.
 QString SaveChartScene(const ChartScene& scene, const QString& fileName);
 
 }  // namespace vaporin

@@ -45,23 +45,26 @@ void WriteSvg(const ChartScene& scene, const std::string& file) {
 }
 }  // namespace
 
-void WriteChartFile(const Preferences& preferences, const ChartFamilies& families,
-                    const Solution* solved, const std::string& file, const PngWriter& writePng,
+void WriteChartFile(const Preferences& preferences, const ChartLook& look, const Solution* solved,
+                    const std::string& file, const PngWriter& writePng,
                     std::vector<ChartMark> points) {
   const auto [titles, name] = TranslatedTitles(preferences);
   PsychroChart chart;
   SetUpChart(chart, preferences, titles, name);
-  chart.SetFamilies(families);
+  chart.SetFamilies(look.Families);
+  if (look.Caption) chart.SetCaption(ChartCaption(preferences, look.Date));
   chart.SetPoints(std::move(points));
   if (solved != nullptr && solved->Solved) {
     chart.SetMark(MarkOf(solved->State, solved->Texts, preferences));
   }
-  const ChartScene scene = chart.Scene(ChartFileWidthPx, ChartFileHeightPx);
+  const ChartScene scene = chart.Scene(look.Size.WidthPx, look.Size.HeightPx);
   if (ChartFileTypeOf(file) == ChartFileType::Svg) {
     WriteSvg(scene, file);
     return;
   }
-  if (!writePng) throw ChartNotWritten("PNG pictures need the chart plugin, which is missing");
+  if (!writePng) {
+    throw ChartNotWritten("PNG and PDF pictures need the chart plugin, which is missing");
+  }
   const std::string fault = writePng(scene, file);
   if (!fault.empty()) throw ChartNotWritten("cannot write " + file + ": " + fault);
 }

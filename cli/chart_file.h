@@ -5,19 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_export.h"
 #include "chart/chart_scene.h"
 #include "chart/psychro_chart.h"
 #include "core/solving.h"
 
 namespace vaporin::cli {
 
-// Writes a scene as PNG: an empty text on success, else the fault. The program supplies it
-// and loads Qt for it only when a PNG is asked for.
+// Writes a scene as PNG or PDF, told by the file's name: an empty text on success, else the
+// fault. The program supplies it and loads Qt for it only when such a picture is asked for.
 using PngWriter = std::function<std::string(const ChartScene& scene, const std::string& file)>;
 
-// The drawing's size, px.
-inline constexpr double ChartFileWidthPx = 1200.0;
-inline constexpr double ChartFileHeightPx = 800.0;
+// How the chart is drawn: its families of lines, its size and whether a caption line names
+// the pressure, the units and the date under it.
+struct ChartLook {
+  ChartFamilies Families;
+  ChartSize Size;
+  bool Caption = true;
+  std::string Date;  // in the caption
+};
 
 // A chart file that could not be written; the message names the file and the fault.
 class ChartNotWritten : public std::runtime_error {
@@ -28,8 +34,8 @@ class ChartNotWritten : public std::runtime_error {
 // The chart under `preferences`, marking `solved` when it is a state (none: no state marked) and
 // showing `points`, in the language of the preferences, written to `file`. Throws
 // ChartNotWritten when it cannot be written.
-void WriteChartFile(const Preferences& preferences, const ChartFamilies& families,
-                    const Solution* solved, const std::string& file, const PngWriter& writePng,
+void WriteChartFile(const Preferences& preferences, const ChartLook& look, const Solution* solved,
+                    const std::string& file, const PngWriter& writePng,
                     std::vector<ChartMark> points = {});
 
 }  // namespace vaporin::cli

@@ -145,7 +145,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
       {"--chart",
        [&](std::string_view v) {
          if (!ChartFileTypeOf(v)) {
-           throw UsageError("--chart: '" + std::string(v) + "' ends neither in .svg nor in .png");
+           throw UsageError("--chart: '" + std::string(v) +
+                            "' ends in none of .svg, .png and .pdf");
          }
          options.ChartFile = std::string(v);
        }},
@@ -155,6 +156,14 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
          if (!options.ChartLines) {
            throw UsageError("--chart-lines: '" + std::string(v) +
                             "' is not a list of rh, wb, enh, sv, dp and grid (or all, none)");
+         }
+       }},
+      {"--size",
+       [&](std::string_view v) {
+         options.ChartSizePx = ParseChartSize(v);
+         if (!options.ChartSizePx) {
+           throw UsageError("--size: '" + std::string(v) + "' is not WIDTHxHEIGHT in pixels from " +
+                            ChartSizeText(MinChartSize) + " to " + ChartSizeText(MaxChartSize));
          }
        }},
       {"--project", [&](std::string_view v) { options.ProjectFile = std::string(v); }},
@@ -217,6 +226,10 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (argument == "--settings") {
       options.FromSettings = true;
+      continue;
+    }
+    if (argument == "--caption" || argument == "--no-caption") {
+      options.ChartCaption = argument == "--caption";
       continue;
     }
     if (argument.substr(0, 2) == "--") {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/chart_export.h"
 #include "chart/chart_families.h"
 #include "core/edit_boxes.h"
 #include "settings/unit_settings.h"
@@ -32,10 +33,14 @@ struct Options {
   std::optional<UnitOfEnthalpy> Enthalpy;
   std::optional<UnitOfSpecVolume> SpecVolume;
   std::optional<int32_t> PressurePa;
-  // --chart: the picture's file, .svg or .png.
+  // --chart: the picture's file, .svg, .png or .pdf.
   std::optional<std::string> ChartFile;
   // --chart-lines: the families of lines the chart draws.
   std::optional<ChartFamilies> ChartLines;
+  // --size WxH: the chart's size in pixels.
+  std::optional<ChartSize> ChartSizePx;
+  // --caption, --no-caption: the line under the chart naming the pressure, units and date.
+  std::optional<bool> ChartCaption;
   // --project: a project file whose points are printed.
   std::optional<std::string> ProjectFile;
   // NAME=VALUE, in the order given.

@@ -58,10 +58,14 @@ std::string Usage() {
          "  --batch               CSV in, CSV out: the header names two quantities; the other\n"
          "                        columns come first, then db..sv and a status per row\n"
          "                        (ok, no-state, out-of-range, bad-input)\n"
-         "  --chart FILE.svg|FILE.png   the psychrometric chart, 1200 x 800, marking the state\n"
+         "  --chart FILE.svg|FILE.png|FILE.pdf   the psychrometric chart, marking the state\n"
          "                        when one is given, in the settings' language with --settings\n"
          "  --chart-lines LIST    the chart's families of lines: rh,wb,enh,sv,dp,grid, all or\n"
          "                        none (default rh,wb,enh,sv,grid; the window's with --settings)\n"
+         "  --size WxH            the chart's size in pixels, 400x300 to 6000x6000 (default\n"
+         "                        1200x800; a PDF page is this size at 96 pixels an inch)\n"
+         "  --no-caption, --caption   without or with the line under the chart naming the\n"
+         "                        pressure, the units and the date (default with)\n"
          "  --project FILE.vaporin   the points of a project, solved at its pressure (or at\n"
          "                        --pressure's), in the chosen format; with --chart, the\n"
          "                        chart shows them as named dots\n"
@@ -96,19 +100,32 @@ UnitSettings ChosenUnits(const Options& options, const Environment& environment,
   return ApplyUnitOptions(options, units);
 }
 
-// The families the chart draws: as the option lists them, else as the window's settings keep
-// them when they are asked for, else the default set.
-ChartFamilies ChosenFamilies(const Options& options, const Environment& environment) {
-  if (options.ChartLines) return *options.ChartLines;
-  if (!options.FromSettings) return ChartFamilies();
-  const std::optional<int32_t> bits = SettingsStore::InDocuments(environment).ReadChartLines();
-  return bits ? ChartFamilies::FromBits(*bits) : ChartFamilies();
+// How the chart is drawn: each choice as the options give it, else as the window's settings
+// keep it when they are asked for, else the default.
+ChartLook ChosenLook(const Options& options, const Environment& environment) {
+  ChartLook look;
+  if (options.FromSettings) {
+    const SettingsStore store = SettingsStore::InDocuments(environment);
+    if (const std::optional<int32_t> bits = store.ReadChartLines()) {
+      look.Families = ChartFamilies::FromBits(*bits);
+    }
+    const ChartExportSettings saved = store.ReadChartExport();
+    if (saved.Width && saved.Height && ChartSizeAccepted({*saved.Width, *saved.Height})) {
+      look.Size = {*saved.Width, *saved.Height};
+    }
+    look.Caption = saved.Caption.value_or(look.Caption);
+  }
+  if (options.ChartLines) look.Families = *options.ChartLines;
+  if (options.ChartSizePx) look.Size = *options.ChartSizePx;
+  look.Caption = options.ChartCaption.value_or(look.Caption);
+  look.Date = TodayText(environment("SOURCE_DATE_EPOCH"));
+  return look;
 }
 
-int SolveOne(const Options& options, const Preferences& preferences, const ChartFamilies& families,
+int SolveOne(const Options& options, const Preferences& preferences, const ChartLook& look,
              std::ostream& out, std::ostream& err, const PngWriter& writePng) {
   if (options.ChartFile && options.Values.empty()) {
-    WriteChartFile(preferences, families, nullptr, *options.ChartFile, writePng);
+    WriteChartFile(preferences, look, nullptr, *options.ChartFile, writePng);
     return ExitSolved;
   }
   if (options.Values.size() != 2) {
@@ -128,7 +145,7 @@ int SolveOne(const Options& options, const Preferences& preferences, const Chart
   }
   const Solution solved = SolveTyped(texts, preferences);
   if (options.ChartFile) {
-    WriteChartFile(preferences, families, &solved, *options.ChartFile, writePng);
+    WriteChartFile(preferences, look, &solved, *options.ChartFile, writePng);
   }
   if (!solved.Solved) {
     err << ProgramName << ": no state for " << QuantityName(firstBox) << '=' << firstText << " and "
@@ -168,15 +185,14 @@ int RunOptions(const std::vector<std::string>& arguments, std::istream& in, std:
       Preferences atProject = preferences;
       if (!options.PressurePa) atProject.Units.PressurePa = project.PressurePa;
       if (options.ChartFile) {
-        WriteChartFile(atProject, ChosenFamilies(options, environment), nullptr, *options.ChartFile,
+        WriteChartFile(atProject, ChosenLook(options, environment), nullptr, *options.ChartFile,
                        writePng, ChartPointsOf(project, atProject));
       }
       PrintPoints(project, options, atProject, out);
       return ExitSolved;
     }
     if (!options.Batch) {
-      return SolveOne(options, preferences, ChosenFamilies(options, environment), out, err,
-                      writePng);
+      return SolveOne(options, preferences, ChosenLook(options, environment), out, err, writePng);
     }
     if (options.ChartFile) throw UsageError("--chart draws one state; it cannot go with --batch");
     if (!options.Values.empty()) {

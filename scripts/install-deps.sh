@@ -12,7 +12,7 @@ packages=(
 if [ "${1:-}" = "test" ]; then
   packages+=(
     clang libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils appstream shared-mime-info dpkg-dev file libx11-dev xvfb xdotool
+    desktop-file-utils appstream shared-mime-info dpkg-dev file libx11-dev xvfb xdotool poppler-utils
     dbus-daemon at-spi2-core python3-pyatspi
     python3-dev pybind11-dev python3-numpy python3-pandas python3-pytest python3-dask
     python3-distributed

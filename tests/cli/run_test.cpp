@@ -321,12 +321,66 @@ TEST(Chart, DrawsTheFamiliesChosen) {
   EXPECT_NE(wrong.Err.find("--chart-lines: 'rh,enthalpy' is not a list"), std::string::npos);
 }
 
+// The size and the caption line as the options give them, over the window's saved choices
+// with --settings, over the defaults (1200 x 800, with a caption).
+TEST(Chart, TakesItsSizeAndCaptionFromTheOptionsOrTheSettings) {
+  const Folder folder;
+  std::filesystem::create_directories(folder.Path / "Documents");
+  std::ofstream(folder.Path / "Documents/vaporin.ini")
+      << "[setting]\r\nchart_export_width=500\r\nchart_export_height=400\r\nchart_caption=0\r\n";
+  const std::map<std::string, std::string> home{{"HOME", folder.Path.string()},
+                                                {"SOURCE_DATE_EPOCH", "1797033600"}};
+  struct Case {
+    std::vector<std::string> Options;
+    double Width;
+    double Height;
+    bool Caption;
+  };
+  const Case cases[] = {
+      {{}, 1200, 800, true},
+      {{"--size", "640x480"}, 640, 480, true},
+      {{"--size=6000X300", "--no-caption"}, 6000, 300, false},
+      {{"--settings"}, 500, 400, false},
+      {{"--settings", "--caption", "--size", "401x301"}, 401, 301, true},
+  };
+  // 1797033600 s after 1970 is 2026-12-12 00:00 UTC.
+  const std::string caption =
+      "101.325 kPa \u00b7 \u00b0C \u00b7 kg/kg(DA) \u00b7 kJ/kg \u00b7 "
+      "m\u00b3/kg \u00b7 2026-12-12";
+  for (const Case& c : cases) {
+    std::optional<ChartScene> drawn;
+    const PngWriter writer = [&](const ChartScene& scene, const std::string&) {
+      drawn = scene;
+      return std::string();
+    };
+    std::vector<std::string> arguments = c.Options;
+    arguments.insert(arguments.end(), {"--chart", folder.File("chart.pdf"), "db=25", "rh=50"});
+    const Outcome outcome = RunWith(arguments, "", home, writer);
+    ASSERT_EQ(outcome.Status, ExitSolved) << outcome.Err;
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->Width, c.Width);
+    EXPECT_EQ(drawn->Height, c.Height);
+    const bool captioned = std::any_of(drawn->Texts.begin(), drawn->Texts.end(),
+                                       [&](const SceneText& text) { return text.Text == caption; });
+    EXPECT_EQ(captioned, c.Caption) << arguments[0];
+  }
+  for (const char* size : {"399x300", "400x299", "6001x800", "1200", "1200x", "x800", "12OOx800",
+                           "1200x800x2", "-1200x800"}) {
+    const Outcome outcome = RunWith({"--size", size, "--chart", folder.File("c.svg")}, "", home);
+    EXPECT_EQ(outcome.Status, ExitUsage) << size;
+    EXPECT_NE(outcome.Err.find("--size: '" + std::string(size) +
+                               "' is not WIDTHxHEIGHT in pixels from 400x300 to 6000x6000"),
+              std::string::npos)
+        << outcome.Err;
+  }
+}
+
 TEST(Chart, HandsAPngToTheWriterAndReportsWhatFails) {
   const Folder folder;
   std::vector<std::string> written;
   const PngWriter writer = [&](const ChartScene& scene, const std::string& file) {
     EXPECT_TRUE(scene.Marker);
-    EXPECT_EQ(scene.Width, ChartFileWidthPx);
+    EXPECT_EQ(scene.Width, ChartSize{}.WidthPx);
     written.push_back(file);
     return std::string();
   };
@@ -359,7 +413,7 @@ TEST(Chart, HandsAPngToTheWriterAndReportsWhatFails) {
        {},
        ExitNotWritten,
        "Is a directory"},
-      {"unknown picture", {"--chart", "chart.jpg"}, {}, ExitUsage, "neither in .svg nor in .png"},
+      {"unknown picture", {"--chart", "chart.jpg"}, {}, ExitUsage, "none of .svg, .png and .pdf"},
       {"with batch", {"--batch", "--chart", "c.svg"}, {}, ExitUsage, "--batch"},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "app/chart_window.h"
 
 #include <QAccessible>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -8,8 +9,10 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/application.h"
+#include "app/translatable_texts.h"
 #include "chart_paint/chart_painter.h"
 
 namespace vaporin {
@@ -84,14 +87,32 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     FamilyActions.push_back(action);
   }
   LinesButton->setMenu(menu);
+  auto button = [this](const char* name, void (ChartWindow::*requested)()) {
+    auto* made = new QToolButton(this);
+    made->setObjectName(QLatin1String(name));
+    made->setAutoRaise(true);
+    ConnectGuarded(made, &QToolButton::clicked, this,
+                   [this, requested] { emit(this->*requested)(); });
+    return made;
+  };
+  SaveButton = button("ChartSave", &ChartWindow::SaveRequested);
+  PrintButton = button("ChartPrint", &ChartWindow::PrintRequested);
+  auto* tools = new QHBoxLayout;
+  tools->setContentsMargins(0, 0, 0, 0);
+  tools->addWidget(LinesButton);
+  tools->addWidget(SaveButton);
+  tools->addWidget(PrintButton);
+  tools->addStretch(1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(LinesButton, 0, Qt::AlignLeft);
+  layout->addLayout(tools);
   layout->addWidget(View, 1);
   layout->addWidget(Readout);
   ConnectGuarded(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
                  [this] { emit SaveRequested(); });
+  ConnectGuarded(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+                 [this] { emit PrintRequested(); });
   ConnectGuarded(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
                  [this] { close(); });
 }
@@ -109,7 +130,19 @@ void ChartWindow::NameFamilies(const QStringList& names, const QString& button) 
     FamilyActions[i]->setText(names[static_cast<qsizetype>(i)]);
   }
   LinesButton->setText(button);
-  LinesButton->setAccessibleName(QString(button).remove(QLatin1Char('&')));
+  LinesButton->setAccessibleName(WithoutAccelerator(button));
+}
+
+void ChartWindow::NameButtons(const QString& save, const QString& print) {
+  // Each with the dialog it opens, "…" as a desktop's menus say so, and its key in the tip.
+  const QChar ellipsis(0x2026);
+  for (const auto& [button, text, key] : {std::tuple{SaveButton, save, QKeySequence::Save},
+                                          std::tuple{PrintButton, print, QKeySequence::Print}}) {
+    button->setText(text + ellipsis);
+    button->setAccessibleName(text);
+    button->setToolTip(text + QStringLiteral(" (") +
+                       QKeySequence(key).toString(QKeySequence::NativeText) + QLatin1Char(')'));
+  }
 }
 
 ChartFamilies ChartWindow::TickedFamilies() const {

@@ -66,13 +66,19 @@ class ChartWindow final : public QWidget {
   void NameFamilies(const QStringList& names, const QString& button);
   ChartFamilies TickedFamilies() const;
 
+  // The buttons' texts in the language in force.
+  void NameButtons(const QString& save, const QString& print);
+
   QToolButton* LinesButton;  // its menu switches each family of lines
+  QToolButton* SaveButton;
+  QToolButton* PrintButton;
   std::vector<QAction*> FamilyActions;
   ChartView* View;
   QLabel* Readout;
 
  signals:
   void SaveRequested();
+  void PrintRequested();
   void Closed();
   // The user ticked or cleared a family.
   void FamiliesChosen();

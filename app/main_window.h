@@ -69,6 +69,7 @@ class TForm1 final : public QWidget {
   void ChartPick();
   void ChartPickPoint();
   void ChartSave();
+  void ChartPrint();
   void ChartClose();
 
   // State points: the state on show kept under a name (the button or Ctrl+D), listed in their
@@ -237,6 +238,8 @@ class TForm1 final : public QWidget {
   void PlaceChartWindow();
   void WriteChartGeometryToSettings();
   void ChartFamiliesChosen();
+  // The chart on show, for a file or a page: with the caption line when asked for.
+  PsychroChart ChartForReport(bool caption) const;
 
   // The project changed: its table, the chart and the kept copy follow.
   void ProjectChanged();

@@ -3,15 +3,20 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/application.h"
+#include "app/chart_print.h"
 #include "app/chart_window.h"
 #include "app/main_window.h"
 #include "app/platform.h"
 #include "app/points_window.h"
 #include "app/screen_fit.h"
+#include "app/translatable_texts.h"
 #include "app/window_geometry.h"
+#include "chart/chart_export.h"
 #include "chart/chart_setup.h"
 #include "chart_paint/chart_painter.h"
 #include "i18n/title_text.h"
@@ -34,6 +39,7 @@ void TForm1::Chart_Button1Click() {
     ConnectGuarded(Chart_Window->View, &ChartView::StatePicked, this, [this] { ChartPick(); });
     ConnectGuarded(Chart_Window->View, &ChartView::PointPicked, this, [this] { ChartPickPoint(); });
     ConnectGuarded(Chart_Window, &ChartWindow::SaveRequested, this, [this] { ChartSave(); });
+    ConnectGuarded(Chart_Window, &ChartWindow::PrintRequested, this, [this] { ChartPrint(); });
     ConnectGuarded(Chart_Window, &ChartWindow::Closed, this, [this] { ChartClose(); });
     ConnectGuarded(Chart_Window, &ChartWindow::FamiliesChosen, this,
                    [this] { ChartFamiliesChosen(); });
@@ -53,7 +59,8 @@ void TForm1::ChartFamiliesChosen() {
   // Kept at once, as the chart's place is: the next chart, and vaporin-calc --settings, draw
   // the same families.
   settings_.WriteChartLines(Chart_Window->Chart().Families().Bits());
-  Chart_Window->Redraw();
+  // Drawn again, and described again for screen readers.
+  UpdateChart();
 }
 
 void TForm1::PlaceChartWindow() {
@@ -74,33 +81,42 @@ void TForm1::UpdateChart() {
   SetUpChart(Chart_Window->Chart(), core_.Preferences(), titles, name.toStdString());
   // Each family by the quantity its lines hold, the grid by its own name.
   QStringList families;
+  std::vector<std::string> drawn;
   for (const FamilyEntry& family : Families) {
     const std::optional<BaseTitle> title = FamilyTitle(family.Id);
     families << (title ? QString::fromStdString(TrimmedTitle(titles[*title]))
                        : Translated(TextId::Grid));
+    if (Chart_Window->Chart().Families().Has(family.Id)) {
+      drawn.push_back(families.last().toStdString());
+    }
   }
   Chart_Window->NameFamilies(families, Translated(TextId::ChartLines));
+  Chart_Window->NameButtons(Translated(TextId::SaveChart), Translated(TextId::PrintChart));
   const BoxTexts shown = ReadBoxTexts();
   Chart_Window->Chart().SetMark(
       core_.ResultOnShow(shown) ? std::optional(MarkOf(core_.State(), shown, core_.Preferences()))
                                 : std::nullopt);
   std::vector<ChartMark> points;
+  std::vector<std::pair<std::string, std::string>> described;
   chartPointRows_.clear();
   for (size_t i = 0; i < pointRows_.size(); ++i) {
     const PointRow& row = pointRows_[i];
     // A point without a state at this pressure has no place on the chart.
     if (!row.Solved) continue;
-    points.push_back({row.State.DB, row.State.SH, project_.Project().Points[i].Name});
+    const std::string& pointName = project_.Project().Points[i].Name;
+    points.push_back({row.State.DB, row.State.SH, pointName});
+    described.emplace_back(pointName, MarkOf(row.State, row.Texts, core_.Preferences()).Label);
     chartPointRows_.push_back(i);
   }
   Chart_Window->Chart().SetPoints(std::move(points));
   Chart_Window->Chart().SetSegments(ProcessSegments());
   Chart_Window->Redraw();
-  // The drawing's text alternative: its name and the state it marks.
+  // The drawing's text alternative: its name, the families drawn and the states it marks.
   Chart_Window->View->setAccessibleName(name);
-  Chart_Window->View->setAccessibleDescription(
-      Chart_Window->Chart().Mark() ? QString::fromStdString(Chart_Window->Chart().Mark()->Label)
-                                   : QString());
+  const std::optional<ChartMark>& mark = Chart_Window->Chart().Mark();
+  Chart_Window->View->setAccessibleDescription(QString::fromStdString(
+      ChartDescription(WithoutAccelerator(Translated(TextId::ChartLines)).toStdString(), drawn,
+                       mark ? mark->Label : std::string(), described)));
   Chart_Window->Readout->setAccessibleName(Translated(TextId::Pointer));
   ChartHover();
 }
@@ -140,19 +156,49 @@ void TForm1::ChartPick() {
   Show(core_.EnterDryBulbAndRatio(state->DryBulbC, state->HumidityRatio));
 }
 
+PsychroChart TForm1::ChartForReport(bool caption) const {
+  PsychroChart chart = Chart_Window->Chart();
+  if (caption) chart.SetCaption(ChartCaption(core_.Preferences(), platform_.Today()));
+  return chart;
+}
+
 void TForm1::ChartSave() {
-  const QString suggested =
-      platform_.DocumentsFolder() + QDir::separator() + QStringLiteral("psychrometric-chart.svg");
-  const QString name =
-      platform_.AskSaveFileName(Chart_Window, Translated(TextId::SaveChart), suggested,
-                                {QStringLiteral("SVG (*.svg)"), QStringLiteral("PNG (*.png)")});
-  if (name.isEmpty()) return;
-  const ChartView* view = Chart_Window->View;
-  const QString fault =
-      SaveChartScene(Chart_Window->Chart().Scene(view->width(), view->height()), name);
+  // The size and the caption chosen last, else the drawing as it is on screen.
+  const ChartExportSettings saved = settings_.ReadChartExport();
+  const ChartSize onScreen{
+      std::clamp(Chart_Window->View->width(), MinChartSize.WidthPx, MaxChartSize.WidthPx),
+      std::clamp(Chart_Window->View->height(), MinChartSize.HeightPx, MaxChartSize.HeightPx)};
+  const ChartSize size =
+      saved.Width && saved.Height && ChartSizeAccepted({*saved.Width, *saved.Height})
+          ? ChartSize{*saved.Width, *saved.Height}
+          : onScreen;
+  const Platform::ChartExportChoice initial{
+      platform_.DocumentsFolder() + QDir::separator() + QStringLiteral("psychrometric-chart.svg"),
+      size.WidthPx, size.HeightPx, saved.Caption.value_or(true)};
+  const std::optional<Platform::ChartExportChoice> choice = platform_.AskChartExport(
+      Chart_Window, Translated(TextId::SaveChart),
+      {QStringLiteral("SVG (*.svg)"), QStringLiteral("PNG (*.png)"), QStringLiteral("PDF (*.pdf)")},
+      initial, QSize(MinChartSize.WidthPx, MinChartSize.HeightPx),
+      QSize(MaxChartSize.WidthPx, MaxChartSize.HeightPx),
+      {Translated(TextId::ChartWidth), Translated(TextId::ChartHeight),
+       Translated(TextId::ChartCaption)});
+  if (!choice) return;
+  const QString fault = SaveChartScene(
+      ChartForReport(choice->Caption).Scene(choice->Width, choice->Height), choice->FileName);
   if (!fault.isEmpty()) {
-    throw std::runtime_error((name + QStringLiteral(": ") + fault).toStdString());
+    throw std::runtime_error((choice->FileName + QStringLiteral(": ") + fault).toStdString());
   }
+  settings_.WriteChartExport(choice->Width, choice->Height, choice->Caption);
+}
+
+void TForm1::ChartPrint() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(Translated(TextId::PsychrometricChart));
+  if (!platform_.AskPrinter(Chart_Window, printer)) return;
+  const QString fault =
+      PrintChart(printer, ChartForReport(settings_.ReadChartExport().Caption.value_or(true)));
+  if (!fault.isEmpty()) throw std::runtime_error(fault.toStdString());
 }
 
 void TForm1::ChartClose() { WriteChartGeometryToSettings(); }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
+class QPrinter;
 class QWidget;
 
 namespace vaporin {
@@ -28,12 +31,38 @@ class Platform {
   virtual LocaleLanguage UserLanguage() const = 0;
   // One character, as text.
   virtual QString DecimalSeparator() const = 0;
+  // Today's date as YYYY-MM-DD, for a report's caption.
+  virtual std::string Today() const = 0;
   // Opens a web address in the default browser; a failure is ignored.
   virtual void OpenWebAddress(const QString& address) = 0;
   // Asks where to save a file, offering the filters ("SVG (*.svg)", ...) and starting from
   // `suggested`; empty when the user cancels. The name ends in a filter's extension.
   virtual QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                   const QStringList& filters) = 0;
+  // The chart's save dialog: where, in which format (a filter), at which size in pixels and
+  // whether with a caption line.
+  struct ChartExportChoice {
+    QString FileName;
+    int Width;
+    int Height;
+    bool Caption;
+  };
+  // The extra controls' texts, in the language in force.
+  struct ChartExportTexts {
+    QString Width;
+    QString Height;
+    QString Caption;
+  };
+  // Asks as AskSaveFileName does, with the size and the caption starting from `initial`
+  // (within `minimum` and `maximum`); none when the user cancels.
+  virtual std::optional<ChartExportChoice> AskChartExport(QWidget* parent, const QString& title,
+                                                          const QStringList& filters,
+                                                          const ChartExportChoice& initial,
+                                                          const QSize& minimum,
+                                                          const QSize& maximum,
+                                                          const ChartExportTexts& texts) = 0;
+  // Asks for a printer and its settings, set into `printer`; false when the user cancels.
+  virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
   // Asks which file to open, offering the filters; empty when the user cancels.
   virtual QString AskOpenFileName(QWidget* parent, const QString& title,
                                   const QStringList& filters) = 0;

@@ -11,9 +11,16 @@ class QtPlatform final : public Platform {
   bool IsShiftHeld() const override;
   LocaleLanguage UserLanguage() const override;
   QString DecimalSeparator() const override;
+  std::string Today() const override;
   void OpenWebAddress(const QString& address) override;
   QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
                           const QStringList& filters) override;
+  std::optional<ChartExportChoice> AskChartExport(QWidget* parent, const QString& title,
+                                                  const QStringList& filters,
+                                                  const ChartExportChoice& initial,
+                                                  const QSize& minimum, const QSize& maximum,
+                                                  const ChartExportTexts& texts) override;
+  bool AskPrinter(QWidget* parent, QPrinter& printer) override;
   QString AskOpenFileName(QWidget* parent, const QString& title,
                           const QStringList& filters) override;
   SaveChoice AskSaveChanges(QWidget* parent, const QString& question) override;

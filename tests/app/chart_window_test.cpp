@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -101,7 +102,9 @@ class ChartWindowTest : public OpenWindowTest {
     // Screen readers: the drawing is named and says what it marks; the line under it is named.
     QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(&View());
     QCOMPARE(drawing->text(QAccessible::Name), QStringLiteral("Psychrometric chart"));
-    QCOMPARE(drawing->text(QAccessible::Description), QStringLiteral("25.00 °C, 50.00 %"));
+    QCOMPARE(drawing->text(QAccessible::Description),
+             QStringLiteral("Lines: Relative Humidity, Wet Bulb Temperature, Specific Enthalpy, "
+                            "Specific Volume, Grid. 25.00 °C, 50.00 %"));
     QCOMPARE(Chart().Readout->accessibleName(), QStringLiteral("Under the pointer"));
     QCOMPARE(QString::fromStdString(Chart().Chart().Mark()->Label),
              QStringLiteral("25.00 °C, 50.00 %"));
@@ -175,31 +178,86 @@ class ChartWindowTest : public OpenWindowTest {
     QTest::addColumn<QByteArray>("start");
     QTest::newRow("svg") << QStringLiteral("chart.svg") << QByteArray("<?xml");
     QTest::newRow("png") << QStringLiteral("chart.png") << QByteArray("\x89PNG");
+    QTest::newRow("pdf") << QStringLiteral("chart.pdf") << QByteArray("%PDF");
   }
 
+  // The save dialog offers the three formats, the drawing's size on screen and a caption; the
+  // size and caption chosen are what is written, and what the next save offers.
   void ctrlSSavesThePictureByItsName() {
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
     OpenWithCtrlG();
+    Chart().resize(700, 520);
+    QTRY_COMPARE_WITH_TIMEOUT(View().width(), 700, WindowTestTimeoutMs);
     const QString path = driver_->Platform->Documents + QLatin1Char('/') + name;
-    driver_->Platform->SaveFileName = path;
+    driver_->Platform->ChartExport = Platform::ChartExportChoice{path, 640, 480, false};
     QTest::keyClick(Chart().windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(driver_->Platform->SaveDialogTitles, QStringList{QStringLiteral("Save chart")});
+    QCOMPARE(driver_->Platform->ChartExportFilters,
+             (QStringList{QStringLiteral("SVG (*.svg)"), QStringLiteral("PNG (*.png)"),
+                          QStringLiteral("PDF (*.pdf)")}));
+    QVERIFY(driver_->Platform->ChartExportOffered);
+    QCOMPARE(driver_->Platform->ChartExportOffered->Width, 700);
+    QCOMPARE(driver_->Platform->ChartExportOffered->Height, View().height());
+    QVERIFY(driver_->Platform->ChartExportOffered->Caption);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(start.size()) == start);
+    if (name.endsWith(QStringLiteral(".png"))) QCOMPARE(QImage(path).size(), QSize(640, 480));
+    if (name.endsWith(QStringLiteral(".svg"))) {
+      file.seek(0);
+      const QByteArray svg = file.readAll();
+      QVERIFY(svg.contains("width=\"640.00\" height=\"480.00\""));
+      QVERIFY(!svg.contains("2026-12-12"));  // no caption
+    }
+    QFile settings(SettingsPath());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains(
+        "chart_export_width=640\r\nchart_export_height=480\r\nchart_caption=0\r\n"));
+    driver_->Platform->ChartExport.reset();
+    QTest::mouseClick(Chart().SaveButton, Qt::LeftButton);
+    QCOMPARE(driver_->Platform->SaveDialogTitles.size(), 2);
+    QCOMPARE(driver_->Platform->ChartExportOffered->Width, 640);
+    QCOMPARE(driver_->Platform->ChartExportOffered->Height, 480);
+    QVERIFY(!driver_->Platform->ChartExportOffered->Caption);
   }
 
   void aSaveThatCannotWriteReachesTheErrorBoxACancelDoesNothing() {
     OpenWithCtrlG();
     QTest::keyClick(Chart().windowHandle(), Qt::Key_S, Qt::ControlModifier);  // cancelled
     QCOMPARE(ErrorsShown, QStringList());
-    driver_->Platform->SaveFileName =
-        driver_->Platform->Documents + QStringLiteral("/no/chart.svg");
+    QVERIFY(!QFile::exists(SettingsPath()));
+    driver_->Platform->ChartExport = Platform::ChartExportChoice{
+        driver_->Platform->Documents + QStringLiteral("/no/chart.svg"), 1200, 800, true};
     QTest::keyClick(Chart().windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(ErrorsShown.size(), 1);
     QVERIFY(ErrorsShown.front().contains(QStringLiteral("chart.svg")));
     ErrorsShown.clear();
+    // What was not saved is not offered as the last choice.
+    QVERIFY(!QFile::exists(SettingsPath()));
+  }
+
+  // Ctrl+P and the Print button print the chart with its caption on a landscape page; the
+  // drawing is laid out for the page, not scaled from the window.
+  void printsOnALandscapePageWithItsCaption() {
+    OpenWithCtrlG();
+    const QString pdf = driver_->Platform->Documents + QStringLiteral("/printed.pdf");
+    QTest::keyClick(Chart().windowHandle(), Qt::Key_P, Qt::ControlModifier);  // cancelled
+    QVERIFY(!QFile::exists(pdf));
+    driver_->Platform->PrintToFile = pdf;
+    QCOMPARE(Chart().PrintButton->text(), QStringLiteral("Print chart\u2026"));
+    QTest::mouseClick(Chart().PrintButton, Qt::LeftButton);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray printed = file.readAll();
+    QVERIFY(printed.startsWith("%PDF"));
+    QCOMPARE(printed.count("/Type /Page") - printed.count("/Type /Pages"), 1);
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+            .match(QString::fromLatin1(printed));
+    QVERIFY(box.hasMatch());
+    QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
+    QCOMPARE(ErrorsShown, QStringList());
   }
 
   void keepsItsPlaceAndSizeInTheSettingsFile() {
@@ -262,6 +320,9 @@ class ChartWindowTest : public OpenWindowTest {
     OpenWithCtrlG();
     QVERIFY(!Chart().Chart().Families().Has(Family::Enthalpy));
     QVERIFY(!Chart().FamilyActions[enthalpy]->isChecked());
+    // Screen readers hear the families drawn.
+    QVERIFY(!View().accessibleDescription().contains(QStringLiteral("Enthalpy")));
+    QVERIFY(View().accessibleDescription().startsWith(QStringLiteral("Lines: Relative Humidity")));
   }
 
   // A place saved above the screen (after a monitor was unplugged) or a size larger than the

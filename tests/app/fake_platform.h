@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPrinter>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
@@ -28,11 +29,34 @@ class FakePlatform final : public Platform {
   bool IsShiftHeld() const override { return ShiftHeld; }
   LocaleLanguage UserLanguage() const override { return Language; }
   QString DecimalSeparator() const override { return Separator; }
+  std::string Date = "2026-12-12";
+  std::string Today() const override { return Date; }
   void OpenWebAddress(const QString& address) override { OpenedAddresses << address; }
   QString AskSaveFileName(QWidget*, const QString& title, const QString&,
                           const QStringList&) override {
     SaveDialogTitles << title;
     return SaveFileName;
+  }
+  // What the chart's save dialog answers (none: cancelled) and what it was offered.
+  std::optional<ChartExportChoice> ChartExport;
+  std::optional<ChartExportChoice> ChartExportOffered;
+  QStringList ChartExportFilters;
+  std::optional<ChartExportChoice> AskChartExport(QWidget*, const QString& title,
+                                                  const QStringList& filters,
+                                                  const ChartExportChoice& initial, const QSize&,
+                                                  const QSize&, const ChartExportTexts&) override {
+    SaveDialogTitles << title;
+    ChartExportFilters = filters;
+    ChartExportOffered = initial;
+    return ChartExport;
+  }
+  // The printer a print dialog sets up (none: cancelled): a PDF file.
+  QString PrintToFile;
+  bool AskPrinter(QWidget*, QPrinter& printer) override {
+    if (PrintToFile.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PrintToFile);
+    return true;
   }
   // What an open dialog and the question about unsaved changes answer, and the questions asked.
   QString OpenFileName;
@@ -49,8 +73,7 @@ class FakePlatform final : public Platform {
   QList<double> Numbers;
   QList<int> Choices;
   QStringList NumberLabels;
-  std::optional<double> AskNumber(QWidget*, const QString&, const QString& label,
-                                  double) override {
+  std::optional<double> AskNumber(QWidget*, const QString&, const QString& label, double) override {
     NumberLabels << label;
     if (Numbers.isEmpty()) return std::nullopt;
     return Numbers.takeFirst();

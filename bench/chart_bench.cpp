@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_setup.h"
 #include "chart/psychro_chart.h"
 #include "chart_paint/chart_painter.h"
 
@@ -61,6 +62,23 @@ void BM_RedrawWith100PointsAt1200x800(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RedrawWith100PointsAt1200x800)->Unit(benchmark::kMillisecond);
+
+// Every family of lines with its labels, the legend, the caption line and a marked state: the
+// fullest chart a user can choose, as the window draws it.
+void BM_RedrawEveryFamilyAt1200x800(benchmark::State& state) {
+  PsychroChart chart;
+  SetUpChart(chart, Preferences{}, EnglishBaseTitles(), "Psychrometric chart");
+  chart.SetFamilies(ChartFamilies::All());
+  chart.SetCaption(ChartCaption(Preferences{}, "2026-12-12"));
+  chart.SetMark(ChartMark{25.0, 0.00988, "25.00 °C, 50.00 %"});
+  QImage image(WidthPx, HeightPx, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintChartScene(painter, chart.Scene(WidthPx, HeightPx));
+  }
+}
+BENCHMARK(BM_RedrawEveryFamilyAt1200x800)->Unit(benchmark::kMillisecond);
 
 // Once per change of units, pressure or range.
 void BM_ComputeLines(benchmark::State& state) {

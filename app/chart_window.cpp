@@ -140,8 +140,7 @@ void ChartWindow::NameButtons(const QString& save, const QString& print) {
                                           std::tuple{PrintButton, print, QKeySequence::Print}}) {
     button->setText(text + ellipsis);
     button->setAccessibleName(text);
-    button->setToolTip(text + QStringLiteral(" (") +
-                       QKeySequence(key).toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    button->setToolTip(WithKey(text, QKeySequence(key)));
   }
 }
 

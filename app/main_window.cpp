@@ -66,10 +66,10 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), platform_
                  this, [this] { Set_Button1Click(); });
   ConnectGuarded(Chart_Button1, &QPushButton::clicked, this, [this] { Chart_Button1Click(); });
   ConnectGuarded(Point_Button1, &QPushButton::clicked, this, [this] { Point_Button1Click(); });
-  ConnectGuarded(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this), &QShortcut::activated,
-                 this, [this] { Point_Button1Click(); });
-  ConnectGuarded(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this), &QShortcut::activated,
-                 this, [this] { Chart_Button1Click(); });
+  ConnectGuarded(new QShortcut(QKeySequence(AddPointKey), this), &QShortcut::activated, this,
+                 [this] { Point_Button1Click(); });
+  ConnectGuarded(new QShortcut(QKeySequence(ChartKey), this), &QShortcut::activated, this,
+                 [this] { Chart_Button1Click(); });
   ConnectGuarded(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
                  &QShortcut::activated, this, [this] { CopyAll(); });
   for (QLineEdit* box : Boxes()) box->installEventFilter(this);

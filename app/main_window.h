@@ -149,6 +149,10 @@ class TForm1 final : public QWidget {
   QTimer* Timer1;
 
  private:
+  // The footer buttons' keys, for their shortcuts and their tooltips.
+  static constexpr QKeyCombination AddPointKey = Qt::CTRL | Qt::Key_D;
+  static constexpr QKeyCombination ChartKey = Qt::CTRL | Qt::Key_G;
+
   std::array<QLineEdit*, EditBoxCount> boxes_{};
   std::array<ListRow*, EditBoxCount> rows_{};
 

@@ -166,10 +166,10 @@ void TForm1::ApplyUnitLabels() {
       QString::fromStdString(TrimmedTitle(Translated(TextId::UnitConfiguration).toStdString())));
   const QString chart = Translated(TextId::PsychrometricChart);
   Chart_Button1->setAccessibleName(chart);
-  Chart_Button1->setToolTip(chart + QStringLiteral(" (Ctrl+G)"));
+  Chart_Button1->setToolTip(WithKey(chart, QKeySequence(ChartKey)));
   const QString addPoint = Translated(ProjectTextId::AddPoint);
   Point_Button1->setAccessibleName(addPoint);
-  Point_Button1->setToolTip(addPoint + QStringLiteral(" (Ctrl+D)"));
+  Point_Button1->setToolTip(WithKey(addPoint, QKeySequence(AddPointKey)));
   // The points are solved again at a new pressure, which the project then keeps.
   if (!project_.Project().Points.empty()) project_.SetPressure(core_.Units().PressurePa);
   SolvePoints();

@@ -10,6 +10,10 @@
 
 namespace vaporin {
 
+QString WithKey(const QString& text, const QKeySequence& key) {
+  return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')');
+}
+
 QString WithoutAccelerator(const QString& text) {
   return QString::fromStdString(vaporin::WithoutAccelerator(text.toStdString()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -15,6 +16,10 @@ namespace vaporin {
 // combo-box items and the excluded widgets stay out.
 // A menu's or a button's text as a title or a screen reader's name, without its accelerator.
 QString WithoutAccelerator(const QString& text);
+
+// "Save chart (Strg+S)": a tooltip naming a control's key as the desktop spells it in the
+// language of Qt's translations in force.
+QString WithKey(const QString& text, const QKeySequence& key);
 
 class TranslatableTexts {
  public:

@@ -171,6 +171,10 @@ class ChartWindowTest : public OpenWindowTest {
     QCOMPARE(QString::fromStdString(Chart().Chart().Mark()->Label),
              QStringLiteral("77.00 °F, 50.00 %"));
     QCOMPARE(Form().Chart_Button1->accessibleName(), QStringLiteral("Psychrometrisches Diagramm"));
+    // Keys as the German desktop spells them.
+    QCOMPARE(Form().Chart_Button1->toolTip(),
+             QStringLiteral("Psychrometrisches Diagramm (Strg+G)"));
+    QCOMPARE(Chart().PrintButton->toolTip(), QStringLiteral("Diagramm drucken (Strg+P)"));
   }
 
   void ctrlSSavesThePictureByItsName_data() {

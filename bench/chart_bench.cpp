@@ -29,14 +29,18 @@ PsychroChart MarkedChart() {
 }
 
 // What a paint of the chart's view does: the scene for the size, drawn antialiased.
-void BM_RedrawAt1200x800(benchmark::State& state) {
-  const PsychroChart chart = MarkedChart();
+void RedrawRepeatedly(benchmark::State& state, const PsychroChart& chart) {
   QImage image(WidthPx, HeightPx, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintChartScene(painter, chart.Scene(WidthPx, HeightPx));
   }
+}
+
+void BM_RedrawAt1200x800(benchmark::State& state) {
+  const PsychroChart chart = MarkedChart();
+  RedrawRepeatedly(state, chart);
 }
 BENCHMARK(BM_RedrawAt1200x800)->Unit(benchmark::kMillisecond);
 
@@ -54,12 +58,7 @@ void BM_RedrawWith100PointsAt1200x800(benchmark::State& state) {
     points.push_back({0.4 * i, 0.002 + 0.0001 * i, "P" + std::to_string(i)});
   }
   chart.SetPoints(std::move(points));
-  QImage image(WidthPx, HeightPx, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintChartScene(painter, chart.Scene(WidthPx, HeightPx));
-  }
+  RedrawRepeatedly(state, chart);
 }
 BENCHMARK(BM_RedrawWith100PointsAt1200x800)->Unit(benchmark::kMillisecond);
 
@@ -71,12 +70,7 @@ void BM_RedrawEveryFamilyAt1200x800(benchmark::State& state) {
   chart.SetFamilies(ChartFamilies::All());
   chart.SetCaption(ChartCaption(Preferences{}, "2026-12-12"));
   chart.SetMark(ChartMark{25.0, 0.00988, "25.00 °C, 50.00 %"});
-  QImage image(WidthPx, HeightPx, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintChartScene(painter, chart.Scene(WidthPx, HeightPx));
-  }
+  RedrawRepeatedly(state, chart);
 }
 BENCHMARK(BM_RedrawEveryFamilyAt1200x800)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -261,6 +262,15 @@ class ChartWindowTest : public OpenWindowTest {
             .match(QString::fromLatin1(printed));
     QVERIFY(box.hasMatch());
     QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
+    // The page's text, as poppler reads it, has the caption with the platform's date.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(WindowTestTimeoutMs));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(
+        words.contains(QStringLiteral("101.325 kPa \u00b7 \u00b0C \u00b7 kg/kg(DA) \u00b7 kJ/kg "
+                                      "\u00b7 m\u00b3/kg \u00b7 2026-12-12")),
+        qPrintable(words));
     QCOMPARE(ErrorsShown, QStringList());
   }
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <algorithm>
 #include <stdexcept>
 
 #include "app/application.h"
@@ -165,13 +164,8 @@ PsychroChart TForm1::ChartForReport(bool caption) const {
 void TForm1::ChartSave() {
   // The size and the caption chosen last, else the drawing as it is on screen.
   const ChartExportSettings saved = settings_.ReadChartExport();
-  const ChartSize onScreen{
-      std::clamp(Chart_Window->View->width(), MinChartSize.WidthPx, MaxChartSize.WidthPx),
-      std::clamp(Chart_Window->View->height(), MinChartSize.HeightPx, MaxChartSize.HeightPx)};
-  const ChartSize size =
-      saved.Width && saved.Height && ChartSizeAccepted({*saved.Width, *saved.Height})
-          ? ChartSize{*saved.Width, *saved.Height}
-          : onScreen;
+  const ChartSize size = OfferedChartSize(
+      saved.Width, saved.Height, {Chart_Window->View->width(), Chart_Window->View->height()});
   const Platform::ChartExportChoice initial{
       platform_.DocumentsFolder() + QDir::separator() + QStringLiteral("psychrometric-chart.svg"),
       size.WidthPx, size.HeightPx, saved.Caption.value_or(true)};

@@ -1,5 +1,6 @@
 #include "chart/chart_export.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 
@@ -38,6 +39,15 @@ std::optional<ChartSize> ParseChartSize(std::string_view text) {
 
 std::string ChartSizeText(const ChartSize& size) {
   return std::to_string(size.WidthPx) + 'x' + std::to_string(size.HeightPx);
+}
+
+ChartSize OfferedChartSize(std::optional<int> savedWidth, std::optional<int> savedHeight,
+                           const ChartSize& onScreen) {
+  if (savedWidth && savedHeight && ChartSizeAccepted({*savedWidth, *savedHeight})) {
+    return {*savedWidth, *savedHeight};
+  }
+  return {std::clamp(onScreen.WidthPx, MinChartSize.WidthPx, MaxChartSize.WidthPx),
+          std::clamp(onScreen.HeightPx, MinChartSize.HeightPx, MaxChartSize.HeightPx)};
 }
 
 std::string TodayText(const std::optional<std::string>& sourceDateEpoch) {

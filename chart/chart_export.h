@@ -26,6 +26,11 @@ bool ChartSizeAccepted(const ChartSize& size);
 std::optional<ChartSize> ParseChartSize(std::string_view text);
 std::string ChartSizeText(const ChartSize& size);  // "1200x800"
 
+// The size a save dialog offers: the one saved last when both its sides are there and within
+// the limits, else the drawing's on screen brought within them.
+ChartSize OfferedChartSize(std::optional<int> savedWidth, std::optional<int> savedHeight,
+                           const ChartSize& onScreen);
+
 // Today's date as YYYY-MM-DD in local time, or the UTC date of `sourceDateEpoch` (seconds since
 // 1970, the SOURCE_DATE_EPOCH of reproducible builds) when one is given, so that a build or a
 // test can make the same picture twice.

@@ -110,9 +110,7 @@ ChartLook ChosenLook(const Options& options, const Environment& environment) {
       look.Families = ChartFamilies::FromBits(*bits);
     }
     const ChartExportSettings saved = store.ReadChartExport();
-    if (saved.Width && saved.Height && ChartSizeAccepted({*saved.Width, *saved.Height})) {
-      look.Size = {*saved.Width, *saved.Height};
-    }
+    look.Size = OfferedChartSize(saved.Width, saved.Height, look.Size);
     look.Caption = saved.Caption.value_or(look.Caption);
   }
   if (options.ChartLines) look.Families = *options.ChartLines;

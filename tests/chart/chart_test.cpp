@@ -446,6 +446,10 @@ TEST(ChartSize, IsReadWithinItsLimits) {
     EXPECT_EQ(ParseChartSize(wrong), std::nullopt) << wrong;
   }
   EXPECT_EQ(ChartSizeText({640, 480}), "640x480");
+  // Offered: the last size saved, else the drawing's on screen within the limits.
+  EXPECT_EQ(OfferedChartSize(500, 400, {900, 559}), (ChartSize{500, 400}));
+  EXPECT_EQ(OfferedChartSize(500, std::nullopt, {900, 559}), (ChartSize{900, 559}));
+  EXPECT_EQ(OfferedChartSize(399, 400, {320, 7000}), (ChartSize{400, 6000}));
   // 1797033600 s after 1970-01-01 is 20,799 days: 2026-12-12, whatever the local time.
   EXPECT_EQ(TodayText("1797033600"), "2026-12-12");
   EXPECT_EQ(TodayText(std::nullopt).size(), 10u);

@@ -47,12 +47,13 @@ constexpr double MarkerLabelOffsetPx = 9.0;
 constexpr double DewTickPx = 5.0;
 // The legend: its text, a swatch of each line, and its place.
 constexpr double LegendSizePx = 11.0;
-constexpr double LegendRowPx = 15.0;
+constexpr double MinLegendSizePx = 8.0;
+constexpr double LegendRowEm = 15.0 / 11.0;  // a row's height, in the legend's text size
 constexpr double LegendSwatchPx = 18.0;
 constexpr double LegendGapPx = 5.0;
 constexpr double LegendPaddingPx = 6.0;
 constexpr double LegendMarginPx = 8.0;
-constexpr double LegendMaxShare = 0.45;  // of the plot's width or height, at most
+constexpr double LegendMaxShare = 0.5;  // of the plot's width or height, at most: the fog's corner
 // From an enthalpy line's end on the saturation line to its label's centre, along the line.
 constexpr double EnthalpyLabelReachPx = 14.0;
 // A marker closer than this to the plot's right edge has its label on its left.
@@ -425,17 +426,26 @@ class SceneBuilder {
     }
     if (shown.empty()) return;
     const PixelRect& plot = scene_.Plot;
-    double textWidth = 0.0;
-    for (const auto& entry : shown) {
-      const SceneText probe{entry.second, {0, 0}, LegendSizePx, TextAnchor::Start, Ink::Text};
-      textWidth = std::max(textWidth, TextBox(probe).Width);
-    }
-    const PixelRect box{plot.Left + LegendMarginPx, plot.Top + LegendMarginPx,
-                        2 * LegendPaddingPx + LegendSwatchPx + LegendGapPx + textWidth,
-                        2 * LegendPaddingPx + LegendRowPx * static_cast<double>(shown.size())};
-    if (box.Width > plot.Width * LegendMaxShare || box.Height > plot.Height * LegendMaxShare) {
-      return;
-    }
+    // Set smaller on a small drawing, down to the smallest size still read easily; left out
+    // only where even that takes too much of the plot.
+    auto boxAt = [&](double size) {
+      double textWidth = 0.0;
+      for (const auto& entry : shown) {
+        const SceneText probe{entry.second, {0, 0}, size, TextAnchor::Start, Ink::Text};
+        textWidth = std::max(textWidth, TextBox(probe).Width);
+      }
+      return PixelRect{
+          plot.Left + LegendMarginPx, plot.Top + LegendMarginPx,
+          2 * LegendPaddingPx + LegendSwatchPx + LegendGapPx + textWidth,
+          2 * LegendPaddingPx + LegendRowEm * size * static_cast<double>(shown.size())};
+    };
+    auto small = [&](const PixelRect& box) {
+      return box.Width <= plot.Width * LegendMaxShare && box.Height <= plot.Height * LegendMaxShare;
+    };
+    double size = LegendSizePx;
+    while (size > MinLegendSizePx && !small(boxAt(size))) size -= 1.0;
+    const PixelRect box = boxAt(size);
+    if (!small(box)) return;
     scene_.Paths.push_back({Ink::Paper,
                             {{box.Left, box.Top},
                              {box.Right(), box.Top},
@@ -443,13 +453,14 @@ class SceneBuilder {
                              {box.Left, box.Bottom()}},
                             true,
                             false});
-    double y = box.Top + LegendPaddingPx + LegendRowPx / 2;
+    const double row = LegendRowEm * size;
+    double y = box.Top + LegendPaddingPx + row / 2;
     for (const auto& [kind, text] : shown) {
       const double x = box.Left + LegendPaddingPx;
       scene_.Paths.push_back({InkOf(kind), {{x, y}, {x + LegendSwatchPx, y}}, false, false});
-      AddText(text, {x + LegendSwatchPx + LegendGapPx, y + LegendSizePx / 3}, LegendSizePx,
-              TextAnchor::Start, Ink::Text, Rank::Legend);
-      y += LegendRowPx;
+      AddText(text, {x + LegendSwatchPx + LegendGapPx, y + size / 3}, size, TextAnchor::Start,
+              Ink::Text, Rank::Legend);
+      y += row;
     }
     legend_ = box;
   }

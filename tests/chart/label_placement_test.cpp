@@ -6,6 +6,7 @@
 #include "chart/chart_setup.h"
 #include "chart/psychro_chart.h"
 #include "core/edit_boxes.h"
+#include "i18n/title_text.h"
 #include "i18n/translation_data.h"
 
 namespace vaporin {
@@ -104,6 +105,35 @@ TEST(LabelPlacement, TheTitlesTheMarkAndThePointsStayAndEveryFamilyKeepsLabels) 
       size_t lineLabels = 0;
       for (const SceneText& text : scene.Texts) lineLabels += text.Kind == Ink::LineLabel;
       EXPECT_GE(lineLabels, 15u);
+    }
+  }
+}
+
+// The legend names each family drawn with its unit in every language, at its full size on a
+// large chart and set smaller, not left out, on a 500 x 400 one.
+TEST(LabelPlacement, TheLegendStaysAtEverySizeAReportUses) {
+  for (const LanguageEntry& language : Languages) {
+    PsychroChart chart;
+    const BaseTitles titles = TitlesIn(language.Code);
+    SetUpChart(chart, Preferences{}, titles, "Chart");
+    const std::pair<BaseTitle, std::string> entries[] = {
+        {TitleRelativeHumidity, " [%]"},
+        {TitleWetBulb, " [\u00b0C]"},
+        {TitleEnthalpy, " [kJ/kg]"},
+        {TitleSpecificVolume, " [m\u00b3/kg]"},
+    };
+    for (const auto& [size, smallest] :
+         {std::pair{Size{1200, 800}, 11.0}, std::pair{Size{500, 400}, 8.0}}) {
+      const ChartScene scene = chart.Scene(size.Width, size.Height);
+      SCOPED_TRACE(std::string(language.Code) + " " + std::to_string(size.Width));
+      for (const auto& [title, unit] : entries) {
+        const std::string text = TrimmedTitle(titles[title]) + unit;
+        const auto found = std::find_if(scene.Texts.begin(), scene.Texts.end(),
+                                        [&](const SceneText& t) { return t.Text == text; });
+        ASSERT_NE(found, scene.Texts.end()) << text;
+        EXPECT_GE(found->SizePx, smallest);
+        EXPECT_LE(found->SizePx, 11.0);
+      }
     }
   }
 }

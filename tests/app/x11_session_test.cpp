@@ -9,9 +9,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <memory>
 
+#include "app/chart_window.h"
 #include "app/clickable_label.h"
 #include "app/main_window.h"
 #include "app/scaled_view.h"
@@ -216,6 +219,66 @@ class X11SessionTest : public QObject {
              "the menu opens under the box");
     Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, WindowTestTimeoutMs);
+  }
+
+  // The chart window's buttons at its smallest size, in English and the long-worded German and
+  // Russian: every button shows its whole text; a real click on Lines opens its menu as a window
+  // on the screen, and one on Print chart prints a page.
+  void theChartWindowsButtonsFitAndAnswerRealClicks_data() {
+    QTest::addColumn<int>("language");
+    for (const int language : {0, 1, 6}) {
+      QTest::newRow(qPrintable(QStringLiteral("language %1").arg(language))) << language;
+    }
+  }
+
+  void theChartWindowsButtonsFitAndAnswerRealClicks() {
+    QFETCH(int, language);
+    driver_ = std::make_unique<WindowDriver>();
+    QFile settings(driver_->Platform->Documents + QStringLiteral("/vaporin.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[setting]\r\nlang=%1\r\nchart_width=320\r\nchart_height=240\r\n")
+                       .arg(language)
+                       .toLatin1());
+    settings.close();
+    driver_->Open();
+    QTest::keyClick(Form().windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    ChartWindow* chart = Form().Chart_Window;
+    QVERIFY(chart != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(chart, WindowTestTimeoutMs));
+    chart->windowHandle()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(chart->windowHandle(), WindowTestTimeoutMs));
+    for (QToolButton* button : {chart->LinesButton, chart->SaveButton, chart->PrintButton}) {
+      QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+      QVERIFY2(chart->rect().contains(button->geometry()), qPrintable(button->text()));
+    }
+
+    // The button's menu runs a loop of its own while open: it is looked at, and closed, from a
+    // timer that runs in that loop.
+    bool menuOnScreen = false;
+    bool menuSeen = false;
+    QTimer look;
+    look.setInterval(20);
+    connect(&look, &QTimer::timeout, this, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menuSeen || menu == nullptr || !menu->isVisible()) return;
+      menuSeen = true;
+      menuOnScreen = menu->isWindow() && menu->screen()->geometry().contains(menu->geometry());
+      menu->close();
+    });
+    look.start();
+    ClickAt(chart->LinesButton->mapToGlobal(chart->LinesButton->rect().center()), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(menuSeen && QApplication::activePopupWidget() == nullptr,
+                             WindowTestTimeoutMs);
+    look.stop();
+    QVERIFY(menuOnScreen);
+
+    const QString pdf = driver_->Platform->Documents + QStringLiteral("/printed.pdf");
+    driver_->Platform->PrintToFile = pdf;
+    ClickAt(chart->PrintButton->mapToGlobal(chart->PrintButton->rect().center()), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pdf), WindowTestTimeoutMs);
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.read(4) == "%PDF");
   }
 };
 

@@ -69,7 +69,9 @@ std::string Calculator::CopyText(const BaseTitles& titles, const BoxTexts& shown
 }
 
 BoxesUpdate Calculator::CommitInputs(const BoxTexts& texts) {
-  if (displayLock_) return {};
+  // A full display of the state on show has nothing to commit: reading its rounded texts back
+  // would put a partial state (no dew point) in place of the solved one.
+  if (displayLock_ || ResultOnShow(texts)) return {};
   const Solution solution = SolveTyped(texts, preferences_);
   state_ = solution.State;
   BoxesUpdate update;

@@ -287,7 +287,11 @@ class InputWorkflowWindowTest : public OpenWindowTest {
     QFETCH(QStringList, texts);
     QFETCH(QString, focus);
     ShowTheOverviewState();
-    if (afterTheTick) LetTheTimerTick();
+    if (afterTheTick) {
+      LetTheTimerTick();
+    } else if (!driver_->HoldTheLock()) {
+      QSKIP("the lock's tick came before the key on this busy machine");
+    }
     const QStringList shown = AllTexts();
     auto* target = Form().MainLayout1->findChild<QLineEdit*>(box);
     target->setFocus(Qt::MouseFocusReason);

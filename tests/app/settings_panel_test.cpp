@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "app/list_row.h"
@@ -505,6 +508,64 @@ class SettingsPanelTest : public OpenWindowTest {
     Click(Panel().Set_Save);
     const QByteArray saved = ReadSettings();
     QVERIFY2(saved.contains("te=0\r\n") && saved.contains("sh=0\r\n"), saved.constData());
+  }
+
+  // Nothing on show changes however often Apply, Save or a language switch runs, once the lock's
+  // tick has passed (the panel's focus then commits the full display), in every unit system.
+  // 30 °C and 40 % have a dew point of 14.94 °C (58.89 °F, 288.09 K): pw = 0.40 x 4246.0 Pa.
+  void applySaveAndLanguageNeverChangeAValueOnShow_data() {
+    QTest::addColumn<int>("temperature");  // CB1: °C, °F, K
+    QTest::addColumn<int>("others");       // CB2, CB3, CB5, CB6: the unit of each, by index
+    QTest::addColumn<int>("language");     // CB7
+    QTest::addColumn<QString>("dewPoint");
+    QTest::newRow("SI, English") << 0 << 0 << 1 << QStringLiteral("14.94");
+    QTest::newRow("IP, German") << 1 << 1 << 0 << QStringLiteral("58.89");
+    QTest::newRow("kelvin, Japanese") << 2 << 1 << 5 << QStringLiteral("288.09");
+  }
+
+  void applySaveAndLanguageNeverChangeAValueOnShow() {
+    QFETCH(int, temperature);
+    QFETCH(int, others);
+    QFETCH(int, language);
+    QFETCH(QString, dewPoint);
+    QWindow* window = Form().windowHandle();
+    QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+    Panel().CB1->setCurrentIndex(temperature);
+    for (QComboBox* list : {Panel().CB2, Panel().CB3, Panel().CB5, Panel().CB6}) {
+      list->setCurrentIndex(std::min(others, list->count() - 1));
+    }
+    Panel().CB7->setCurrentIndex(language);
+    QTest::keyClick(window, Qt::Key_Return);
+    const QString typed = temperature == 0 ? QStringLiteral("30")
+                          : temperature == 1 ? QStringLiteral("86")
+                                             : QStringLiteral("303.15");
+    driver_->Type(Form().DB, typed);
+    driver_->Enter(Form().DB);
+    driver_->Type(Form().RH, QStringLiteral("40"));
+    driver_->Enter(Form().RH);
+    QCOMPARE(Form().DP->text(), dewPoint);
+    auto shown = [&] {
+      QStringList texts;
+      for (QLineEdit* box : Form().Boxes()) texts << box->text();
+      QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+      return texts << QGuiApplication::clipboard()->text();
+    };
+    const QStringList first = shown();
+    for (int round = 1; round <= 3; ++round) {
+      driver_->LetTheTimerTick();
+      QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+      QTest::keyClick(window, Qt::Key_Return);
+      QCOMPARE(shown(), first);
+      driver_->LetTheTimerTick();
+      Click(Form().Set_Button1);
+      Click(Panel().Set_Save);
+      QCOMPARE(shown(), first);
+      driver_->LetTheTimerTick();
+      ChooseLanguage(language == 0 ? 1 : 0);
+      driver_->LetTheTimerTick();
+      ChooseLanguage(language);
+      QCOMPARE(shown(), first);
+    }
   }
 
   // What is in the way of a save: a folder where the file should be, a file the save would grow

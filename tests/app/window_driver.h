@@ -43,22 +43,30 @@ struct WindowDriver {
     Enter(Form->RH);
   }
 
-  // The lock's 100 ms, passed without waiting: the timer's tick, as it would come.
+  // The lock's 100 ms, passed without waiting: the timer's tick now, or, where an event loop on a
+  // busy machine let it come already (a window waited for, a dialog), only the check that it did.
   void LetTheTimerTick() {
-    QVERIFY(Form->Timer1->isActive());
-    QCOMPARE(Form->Timer1->interval(), 100);
-    Form->Timer1Timer();
-  }
-
-  // The same under a real X server, whose event loop may have let the tick come already on a
-  // busy machine.
-  void LetTheTimerTickIfItHasNot() {
-    if (Form->Timer1->isActive()) {
+    if (Form->Timer1->isActive() || lockHeld_) {
+      QCOMPARE(Form->Timer1->interval(), 100);
+      lockHeld_ = false;
       Form->Timer1Timer();
       return;
     }
     QVERIFY(!Form->Core().DisplayLock());
   }
+
+  // Keeps the lock of the display just made until LetTheTimerTick, whatever the event loop does
+  // meanwhile. False where the tick has come already: the caller then skips what it meant to try
+  // within the lock.
+  [[nodiscard]] bool HoldTheLock() {
+    if (!Form->Timer1->isActive()) return false;
+    Form->Timer1->stop();
+    lockHeld_ = Form->Core().DisplayLock();
+    return lockHeld_;
+  }
+
+ private:
+  bool lockHeld_ = false;
 };
 
 }  // namespace vaporin

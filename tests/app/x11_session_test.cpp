@@ -184,7 +184,7 @@ class X11SessionTest : public QObject {
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window, WindowTestTimeoutMs));
     driver_->ShowTheOverviewState();
-    driver_->LetTheTimerTickIfItHasNot();
+    driver_->LetTheTimerTick();
     QGuiApplication::clipboard()->clear();
 
     QLineEdit* edit = Form().Box(static_cast<EditBox>(box));

@@ -160,6 +160,24 @@ TEST(Calculator, ShowsAFullDisplayAgainInNewUnits) {
   EXPECT_FALSE(Calculator().RefreshDisplay(Texts({{B::DB, "25"}})).Texts);
 }
 
+// A box left after the lock's tick (the panel opening takes the focus) commits a full display:
+// that may change nothing on show, however often the display is refreshed after it. 30 °C and
+// 40 % have a dew point of 14.94 °C (hand: pw = 0.4 x 4246.0 Pa = 1698.4 Pa, whose saturation
+// temperature is 14.94 °C).
+TEST(Calculator, ACommitOfAFullDisplayChangesNothingOnShow) {
+  Shown shown(Texts({{B::DB, "30"}, {B::RH, "40"}}));
+  ASSERT_EQ(TextOf(shown.Boxes, B::DP), "14.94");
+  const BoxTexts first = shown.Boxes;
+  for (int apply = 0; apply < 3; ++apply) {
+    shown.Core.ReleaseDisplayLock();
+    EXPECT_FALSE(shown.Core.CommitInputs(shown.Boxes).Texts);
+    const BoxesUpdate update = shown.Core.RefreshDisplay(shown.Boxes);
+    ASSERT_TRUE(update.Texts);
+    EXPECT_EQ(*update.Texts, first) << "after Apply " << apply + 1;
+    shown.Boxes = *update.Texts;
+  }
+}
+
 // 25 °C and 50 % at 83.4 kPa, worked by hand with the engine's own formulas.
 TEST(Calculator, SolvesAtTheChosenPressure) {
   Calculator core;

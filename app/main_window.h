@@ -259,11 +259,18 @@ class TForm1 final : public QWidget {
   QString ProjectName() const;
   QString Translated(ProjectTextId id) const;
   QString Translated(ProcessTextId id) const;
+  QString Translated(SystemTextId id) const;
   // Airflows in cfm and loads in Btu/h with °F, else in m³/h and kW.
   bool WorksInIpUnits() const;
   FlowUnit FlowUnitShown() const;
-  // The airflow of the stream leaving a point, as the user gives it; none when cancelled.
-  std::optional<Airflow> AskAirflow(const std::string& pointName);
+  // The airflow of the stream leaving a point, as the user gives it: one airflow, or none to
+  // carry the flow arriving at the point (offered first, where one arrives); nothing when
+  // cancelled.
+  std::optional<std::vector<Airflow>> AskAirflow(size_t pointRow, bool mayCarry);
+  // Why a point or a process has no result, in the language in force.
+  QString WhyNotShown(const std::optional<ChainProblem>& problem,
+                      std::optional<TextId> reason) const;
+  void UpdateTotals();
   // Takes the project's pressure over when it is one the program accepts.
   void TakeOverProjectPressure();
 
@@ -271,8 +278,9 @@ class TForm1 final : public QWidget {
   Calculator core_;
   ProjectEdits project_;
   std::unique_ptr<Autosave> autosave_;
+  // The project solved as an air system, and its points' rows as the table shows them.
+  SolvedProject system_;
   std::vector<PointRow> pointRows_;
-  std::vector<SolvedProcess> processRows_;
   // The project's row of each state point on the chart, in the chart's order.
   std::vector<size_t> chartPointRows_;
   SettingsStore settings_{std::filesystem::path()};

@@ -69,7 +69,7 @@ void TForm1::Point_Button1Click() {
   }
   project_.SetPressure(core_.Units().PressurePa);
   const size_t row =
-      project_.Add({NextPointName(project_.Project().Points), "", InputsOf(*entered), ""});
+      project_.Add({NextPointName(project_.Project().Points), "", InputsOf(*entered), "", false});
   // The user goes on typing the next state: the list shows the point, the focus stays here.
   ProjectChanged();
   ShowPointsWindow(false);
@@ -115,14 +115,11 @@ void TForm1::ShowPointsWindow(bool activate) {
 }
 
 void TForm1::SolvePoints() {
+  system_ = SolveProject(project_.Project(), core_.Preferences());
   pointRows_.clear();
-  pointRows_.reserve(project_.Project().Points.size());
-  for (const StatePoint& point : project_.Project().Points) {
+  pointRows_.reserve(system_.Points.size());
+  for (const SolvedPoint& point : system_.Points) {
     pointRows_.push_back(RowOf(point, core_.Preferences()));
-  }
-  processRows_.clear();
-  for (const ProjectProcess& process : project_.Project().Processes) {
-    processRows_.push_back(SolveProcess(project_.Project(), process, core_.Preferences()));
   }
 }
 
@@ -137,7 +134,7 @@ void TForm1::UpdatePoints() {
   if (Points_Window == nullptr) return;
   // The rows are solved for the project as it stands; a project replaced since has its own.
   if (pointRows_.size() != project_.Project().Points.size() ||
-      processRows_.size() != project_.Project().Processes.size()) {
+      system_.Processes.size() != project_.Project().Processes.size()) {
     SolvePoints();
   }
   QStringList headers{Translated(ProjectTextId::Name), Translated(ProjectTextId::Note)};
@@ -154,7 +151,7 @@ void TForm1::UpdatePoints() {
       for (const std::string& text : row.Texts) cells << QString::fromStdString(text);
       cells << QString::fromStdString(row.VapourPressure) << QString::fromStdString(row.Density);
     } else {
-      cells << Translated(row.Reason.value_or(TextId::NoAirState));
+      cells << WhyNotShown(row.Problem, row.Reason);
     }
     rows.push_back(cells);
   }
@@ -185,8 +182,9 @@ void TForm1::KeepProjectCopy() {
 }
 
 void TForm1::PointChosen(size_t row) {
-  if (row >= project_.Project().Points.size()) return;
-  Show(core_.ShowEntered(EnteredOf(project_.Project().Points[row])));
+  // A derived point shows as the values it was derived from; one without a state shows nothing.
+  if (row >= system_.Points.size() || !system_.Points[row].Pair) return;
+  Show(core_.ShowEntered(*system_.Points[row].Pair));
 }
 
 void TForm1::PointRenamed(size_t row, const QString& name) {
@@ -333,7 +331,7 @@ void TForm1::ProjectExport() {
   cli::Options options;
   options.Format = cli::OutputFormat::Csv;
   std::ostringstream csv;
-  cli::PrintPoints(project_.Project(), options, core_.Preferences(), csv);
+  cli::PrintPoints(project_.Project(), system_, options, core_.Preferences(), csv);
   WriteOrSayWhy(file, [&csv](const auto& path) { ReplaceFile(path, csv.str()); });
 }
 

@@ -2,6 +2,7 @@
 // a new one, the next point built by a process, and the processes' table.
 #include <QTableWidget>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/application.h"
@@ -10,6 +11,7 @@
 #include "app/points_window.h"
 #include "app/translatable_texts.h"
 #include "cli/load_texts.h"
+#include "cli/project_output.h"
 #include "processes/next_point.h"
 #include "units/number_text.h"
 #include "units/unit_conversions.h"
@@ -52,29 +54,51 @@ QString TForm1::Translated(ProcessTextId id) const {
   return FromUtf8(ProcessTextIn(id, core_.Units().LanguageCode));
 }
 
+QString TForm1::Translated(SystemTextId id) const {
+  return FromUtf8(SystemTextIn(id, core_.Units().LanguageCode));
+}
+
 bool TForm1::WorksInIpUnits() const {
   return core_.Units().TemperatureUnit == UnitOfTemperature::Fahrenheit;
 }
 
 FlowUnit TForm1::FlowUnitShown() const { return core_.Units().AirflowUnit; }
 
-std::optional<Airflow> TForm1::AskAirflow(const std::string& pointName) {
-  const QString label =
-      Translated(ProcessTextId::AirflowOf).arg(QString::fromStdString(pointName)) +
-      QStringLiteral(" [") + FromUtf8(EntryOf(FlowUnitShown()).Name) + QLatin1Char(']');
-  const std::optional<double> value =
-      platform_.AskNumber(Points_Window, Translated(ProcessTextId::Airflow), label, 0.0);
+std::optional<std::vector<Airflow>> TForm1::AskAirflow(size_t pointRow, bool mayCarry) {
+  const StatePoint& point = project_.Project().Points.at(pointRow);
+  const SolvedPoint& solved = system_.Points.at(pointRow);
+  // The flow arriving at the point, in the unit shown at the point's state, is offered first:
+  // taken as it is, it stays the arriving flow whatever changes upstream.
+  std::optional<double> arriving;
+  if (mayCarry && solved.ArrivingKgPerS && solved.Result.Solved) {
+    arriving = AirflowOf(*solved.ArrivingKgPerS, FlowUnitShown(), solved.Result.State).Value;
+  }
+  const QString name = QString::fromStdString(point.Name);
+  const QString label = (arriving ? Translated(SystemTextId::ArrivingAirflowOf).arg(name)
+                                  : Translated(ProcessTextId::AirflowOf).arg(name)) +
+                        QStringLiteral(" [") + FromUtf8(EntryOf(FlowUnitShown()).Name) +
+                        QLatin1Char(']');
+  const std::optional<double> value = platform_.AskNumber(
+      Points_Window, Translated(ProcessTextId::Airflow), label, arriving.value_or(0.0));
   if (!value || *value < 0.0) return std::nullopt;
-  return Airflow{*value, FlowUnitShown()};
+  // The dialog shows so many decimals: the offer taken unchanged comes back rounded to them.
+  const double shownStep = std::pow(10.0, -Platform::NumberDecimals);
+  if (arriving && std::abs(*value - *arriving) <= shownStep / 2) return std::vector<Airflow>{};
+  return std::vector<Airflow>{{*value, FlowUnitShown()}};
+}
+
+QString TForm1::WhyNotShown(const std::optional<ChainProblem>& problem,
+                            std::optional<TextId> reason) const {
+  return QString::fromStdString(WhyNot(problem, reason, core_.Units().LanguageCode));
 }
 
 void TForm1::ProcessAdd() {
   const std::vector<size_t> rows = Points_Window->SelectedRows();
   if (rows.size() != 2) return;
   const std::vector<StatePoint>& points = project_.Project().Points;
-  const std::optional<Airflow> flow = AskAirflow(points[rows[0]].Name);
-  if (!flow) return;
-  project_.AddProcess({{points[rows[0]].Name}, points[rows[1]].Name, {*flow}, ""});
+  const std::optional<std::vector<Airflow>> flows = AskAirflow(rows[0], true);
+  if (!flows) return;
+  project_.AddProcess({{points[rows[0]].Name}, points[rows[1]].Name, *flows, "", std::nullopt});
   ProjectChanged();
 }
 
@@ -85,24 +109,24 @@ void TForm1::PointsMix() {
   ProjectProcess mixing;
   std::vector<Stream> streams;
   for (const size_t row : rows) {
-    const std::optional<Airflow> flow = AskAirflow(points[row].Name);
+    const std::optional<std::vector<Airflow>> flow = AskAirflow(row, false);
     if (!flow) return;
-    const Solution solved = SolvePoint(points[row], core_.Preferences());
-    if (!solved.Solved)
-      throw std::runtime_error(points[row].Name + ": " + Translated(*solved.Reason).toStdString());
+    const SolvedPoint& solved = system_.Points[row];
+    if (!solved.Result.Solved) {
+      throw std::runtime_error(points[row].Name + ": " +
+                               WhyNotShown(solved.Problem, solved.Result.Reason).toStdString());
+    }
     mixing.From.push_back(points[row].Name);
-    mixing.Flows.push_back(*flow);
-    streams.push_back({solved.State, DryAirMassFlow(*flow, solved.State)});
+    mixing.Flows.push_back(flow->front());
+    streams.push_back({solved.Result.State, DryAirMassFlow(flow->front(), solved.Result.State)});
   }
+  // Refused at once, with the reason, rather than kept as a point without a state.
   const Mixture mixture = Mix(streams, core_.Preferences());
-  if (!mixture.State) {
-    throw std::runtime_error(Translated(mixture.Reason.value_or(TextId::NoAirState)).toStdString());
+  if (!(mixture.MassFlowKgPerS > 0.0)) {
+    throw std::runtime_error(Translated(SystemTextId::FlowsAddUpToNothing).toStdString());
   }
-  // Kept as the humidity ratio and enthalpy the balances give.
-  EnteredPair pair;
-  pair.Values.SH = mixture.Ratio;
-  pair.Values.ENH = mixture.EnthalpyKcal;
-  pair.PairCode = PairCodeFirstFactor * QuantitySH + QuantityENH;
+  if (!mixture.State)
+    throw std::runtime_error(Translated(SystemTextId::MixtureIsFog).toStdString());
   std::string name =
       Translated(ProcessTextId::MixOf)
           .arg(QString::fromStdString(mixing.From[0]), QString::fromStdString(mixing.From[1]))
@@ -111,7 +135,7 @@ void TForm1::PointsMix() {
     name += " " + std::to_string(n);
   }
   mixing.To = name;
-  const size_t row = project_.Add({name, "", InputsOf(pair), ""}, mixing);
+  const size_t row = project_.Add({name, "", {}, "", true}, mixing);
   ProjectChanged();
   Points_Window->SelectRow(row);
 }
@@ -143,57 +167,29 @@ void TForm1::NextPointAdd() {
     if (!second) return;
     request.Second = *second;
   }
-  const Solution start = SolvePoint(from, core_.Preferences());
-  if (!start.Solved) {
-    throw std::runtime_error(from.Name + ": " + Translated(*start.Reason).toStdString());
+  const SolvedPoint& start = system_.Points[rows.front()];
+  if (!start.Result.Solved) {
+    throw std::runtime_error(from.Name + ": " +
+                             WhyNotShown(start.Problem, start.Result.Reason).toStdString());
   }
-  const std::optional<NextPoint> next = NextPointOf(start.State, request, core_.Preferences());
+  // Refused at once, with the reason, rather than kept as a point without a state.
+  const std::optional<NextPoint> next =
+      NextPointOf(start.Result.State, request, core_.Preferences());
   if (!next || !next->State) {
     const TextId reason = next ? next->Reason.value_or(TextId::NoAirState) : TextId::NoAirState;
     throw std::runtime_error(Translated(reason).toStdString());
   }
-  const std::optional<Airflow> flow = AskAirflow(from.Name);
-  if (!flow) return;
+  const std::optional<std::vector<Airflow>> flows = AskAirflow(rows.front(), true);
+  if (!flows) return;
   const std::string name = NextPointName(project_.Project().Points);
   const size_t row =
-      project_.Add({name, "", InputsOf(next->Pair), ""}, {{from.Name}, name, {*flow}, ""});
+      project_.Add({name, "", {}, "", true}, {{from.Name}, name, *flows, "", request});
   ProjectChanged();
   Points_Window->SelectRow(row);
 }
 
 std::vector<PsychroChart::Segment> TForm1::ProcessSegments() const {
-  const Project& project = project_.Project();
-  auto markOf = [&](const std::string& name) -> std::optional<ChartMark> {
-    for (size_t i = 0; i < project.Points.size() && i < pointRows_.size(); ++i) {
-      if (project.Points[i].Name != name || !pointRows_[i].Solved) continue;
-      return ChartMark{pointRows_[i].State.DB, pointRows_[i].State.SH, name};
-    }
-    return std::nullopt;
-  };
-  cli::Options options;
-  options.PowerIn = core_.Units().LoadUnit;
-  std::vector<PsychroChart::Segment> segments;
-  for (size_t i = 0; i < project.Processes.size() && i < processRows_.size(); ++i) {
-    const ProjectProcess& process = project.Processes[i];
-    const SolvedProcess& solved = processRows_[i];
-    if (solved.Reason) continue;
-    if (solved.Mixing) {
-      // The mixing line joins the two streams; the mixed point lies on it.
-      const auto a = markOf(process.From[0]);
-      const auto b = markOf(process.From[1]);
-      if (a && b) segments.push_back({*a, *b, true, {}});
-      continue;
-    }
-    const auto from = markOf(process.From[0]);
-    const auto to = markOf(process.To);
-    if (!from || !to) continue;
-    // Labelled with its total heat, what an engineer reads off a process first.
-    const cli::LoadTexts t = cli::TextsOfLoads(*solved.Loads, options, core_.Units());
-    segments.push_back(
-        {*from, *to, false,
-         LocalizeNumberText(t.Total, core_.Preferences().Separator) + " " + t.PowerUnit});
-  }
-  return segments;
+  return cli::ChartSegmentsOf(project_.Project(), system_, core_.Preferences());
 }
 
 void TForm1::UpdateProcesses() {
@@ -225,24 +221,31 @@ void TForm1::UpdateProcesses() {
   const std::vector<ProjectProcess>& processes = project_.Project().Processes;
   for (size_t i = 0; i < processes.size(); ++i) {
     const ProjectProcess& process = processes[i];
-    const SolvedProcess& solved = processRows_[i];
+    const SolvedProcess& solved = system_.Processes[i];
     QString from;
     QString flows;
     for (size_t k = 0; k < process.From.size(); ++k) {
       from +=
           (k == 0 ? QString() : QStringLiteral(" + ")) + QString::fromStdString(process.From[k]);
-      flows += (k == 0 ? QString() : QStringLiteral(" + ")) +
-               shown(FormatFixed(process.Flows[k].Value, 0)) + QLatin1Char(' ') +
-               FromUtf8(EntryOf(process.Flows[k].Unit).Name);
+      if (k < process.Flows.size()) {
+        flows += (k == 0 ? QString() : QStringLiteral(" + ")) +
+                 shown(FormatFixed(process.Flows[k].Value, 0)) + QLatin1Char(' ') +
+                 FromUtf8(EntryOf(process.Flows[k].Unit).Name);
+      }
+    }
+    // A carried flow as the volume (or mass) it makes at the process's point.
+    if (solved.Carried && solved.Loads) {
+      const Airflow carried = AirflowOf(*solved.MassFlowKgPerS, FlowUnitShown(), solved.Entering);
+      flows = Translated(SystemTextId::Carried)
+                  .arg(shown(FormatFixed(carried.Value, 0)) + QLatin1Char(' ') +
+                       FromUtf8(EntryOf(carried.Unit).Name));
     }
     QStringList cells{from, QString::fromStdString(process.To)};
-    if (solved.Reason) {
-      cells << Translated(*solved.Reason);
+    if (!solved.Solved()) {
+      cells << WhyNotShown(solved.Problem, solved.Reason);
     } else if (solved.Mixing) {
-      ProcessLoads none{};
-      none.MassFlowKgPerS = solved.Mixed->MassFlowKgPerS;
       cells << Translated(ProcessTextId::Mixing) << flows
-            << shown(cli::TextsOfLoads(none, options, units).MassFlow);
+            << shown(cli::MassFlowText(solved.Mixed->MassFlowKgPerS, options, units));
     } else {
       const cli::LoadTexts t = cli::TextsOfLoads(*solved.Loads, options, units);
       const auto kind = std::find_if(KindTexts.begin(), KindTexts.end(),
@@ -254,6 +257,40 @@ void TForm1::UpdateProcesses() {
     rows.push_back(cells);
   }
   Points_Window->ShowProcesses(headers, rows);
+  UpdateTotals();
+}
+
+void TForm1::UpdateTotals() {
+  cli::Options options;
+  options.PowerIn = core_.Units().LoadUnit;
+  const std::string& separator = core_.Preferences().Separator;
+  auto shown = [&separator](const std::string& text) {
+    return QString::fromStdString(LocalizeNumberText(text, separator));
+  };
+  const std::string_view power = EntryOf(options.PowerIn).Name;
+  const std::string_view water = WorksInIpUnits() ? "lb/h" : "kg/h";
+  auto header = [](const QString& title, std::string_view unit) {
+    return title + QStringLiteral("\n[") + FromUtf8(unit) + QLatin1Char(']');
+  };
+  const QStringList headers{Translated(SystemTextId::Totals),
+                            header(Translated(SystemTextId::Heating), power),
+                            header(Translated(SystemTextId::CoolingSensible), power),
+                            header(Translated(SystemTextId::CoolingLatent), power),
+                            header(Translated(SystemTextId::HumidifyingWater), water),
+                            header(Translated(SystemTextId::Condensate), water)};
+  std::vector<QStringList> rows;
+  for (const ChainTotals& chain : system_.Chains) {
+    const cli::TotalsTexts t = cli::TextsOfTotals(chain, options, core_.Units());
+    QString name = QString::fromStdString(ChainName(chain, " \u2192 "));
+    if (chain.LeftOut > 0) {
+      name += QStringLiteral(" (") +
+              Translated(SystemTextId::LeavesOut).arg(static_cast<qulonglong>(chain.LeftOut)) +
+              QLatin1Char(')');
+    }
+    rows.push_back({name, shown(t.Heating), shown(t.CoolingSensible), shown(t.CoolingLatent),
+                    shown(t.Humidifying), shown(t.Condensate)});
+  }
+  Points_Window->ShowTotals(headers, rows);
 }
 
 }  // namespace vaporin

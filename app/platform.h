@@ -69,7 +69,8 @@ class Platform {
   // Asks whether to save changes before they would be lost.
   enum class SaveChoice { Save, Discard, Cancel };
   virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& question) = 0;
-  // Asks for a number, starting from `value`; none when the user cancels.
+  // Asks for a number, starting from `value`, to this many decimals; none when the user cancels.
+  static constexpr int NumberDecimals = 4;
   virtual std::optional<double> AskNumber(QWidget* parent, const QString& title,
                                           const QString& label, double value) = 0;
   // Asks which of `items` to take; its index, none when the user cancels.

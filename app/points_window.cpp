@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -13,11 +14,12 @@
 namespace vaporin {
 
 namespace {
-constexpr int DefaultWidth = 900;  // px: the name, the note and ten quantities
-constexpr int DefaultHeight = 320;
+constexpr int DefaultWidth = 900;     // px: the name, the note and ten quantities
+constexpr int DefaultHeight = 520;    // px: points, processes and a few chains' totals
 constexpr int MinColumnWidth = 80;    // px, a name or a seven-digit number
 constexpr int NoteColumnWidth = 180;  // px, a few words
 constexpr int HeaderPadding = 16;     // px beside a header's text
+constexpr int TotalsRowsShown = 4;    // chains shown at once; more scroll
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -46,12 +48,21 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   ProcessTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ProcessTable->verticalHeader()->setVisible(false);
   ProcessTable->horizontalHeader()->setStretchLastSection(true);
-  // The points above, their processes below; the user moves the line between them.
+  TotalsTable = new QTableWidget(this);
+  TotalsTable->setObjectName(QStringLiteral("TotalsTable"));
+  TotalsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  TotalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TotalsTable->verticalHeader()->setVisible(false);
+  TotalsTable->horizontalHeader()->setStretchLastSection(true);
+  // The points above, their processes below, then each chain's totals; the user moves the lines
+  // between them.
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(Table);
   split->addWidget(ProcessTable);
+  split->addWidget(TotalsTable);
   split->setStretchFactor(0, 2);
   split->setStretchFactor(1, 1);
+  split->setStretchFactor(2, 0);
   layout->addWidget(split);
 
   auto* file = Menus->addMenu(QString());
@@ -138,6 +149,7 @@ void PointsWindow::Translate(std::string_view code) {
   }
   ProcessTable->setAccessibleName(FromUtf8(ProcessTextIn(ProcessTextId::Processes, code)));
   Table->setAccessibleName(FromUtf8(ProjectTextIn(ProjectTextId::StatePoints, code)));
+  TotalsTable->setAccessibleName(FromUtf8(SystemTextIn(SystemTextId::Totals, code)));
 }
 
 void PointsWindow::EnableHistory(bool canUndo, bool canRedo) {
@@ -195,20 +207,40 @@ void PointsWindow::ShowTable(const QStringList& headers, const std::vector<QStri
   filling_ = false;
 }
 
-void PointsWindow::ShowProcesses(const QStringList& headers, const std::vector<QStringList>& rows) {
-  ProcessTable->setColumnCount(static_cast<int>(headers.size()));
-  ProcessTable->setHorizontalHeaderLabels(headers);
-  ProcessTable->setRowCount(static_cast<int>(rows.size()));
+namespace {
+// Fills a table of names then numbers: names to the left, numbers to the right.
+void Fill(QTableWidget* table, const QStringList& headers, const std::vector<QStringList>& rows,
+          int firstNumberColumn) {
+  table->setColumnCount(static_cast<int>(headers.size()));
+  table->setHorizontalHeaderLabels(headers);
+  table->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     for (int c = 0; c < headers.size(); ++c) {
       auto* item = new QTableWidgetItem(rows[static_cast<size_t>(r)].value(c));
-      // Names and the kind to the left, numbers to the right.
-      item->setTextAlignment(c < ProcessFirstNumberColumn ? Qt::AlignLeft | Qt::AlignVCenter
-                                                          : Qt::AlignRight | Qt::AlignVCenter);
-      ProcessTable->setItem(r, c, item);
+      item->setTextAlignment(c < firstNumberColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                   : Qt::AlignRight | Qt::AlignVCenter);
+      table->setItem(r, c, item);
     }
   }
-  ProcessTable->resizeColumnsToContents();
+  table->resizeColumnsToContents();
+}
+}  // namespace
+
+void PointsWindow::ShowProcesses(const QStringList& headers, const std::vector<QStringList>& rows) {
+  Fill(ProcessTable, headers, rows, ProcessFirstNumberColumn);
+}
+
+void PointsWindow::ShowTotals(const QStringList& headers, const std::vector<QStringList>& rows) {
+  Fill(TotalsTable, headers, rows, 1);
+  TotalsTable->setVisible(!rows.empty());
+  // As tall as its few rows, so that the points and processes keep the room; more scroll.
+  const int shownRows = std::min(TotalsTable->rowCount(), TotalsRowsShown);
+  // Room for a scroll bar below, where the window is narrower than the columns.
+  int height = TotalsTable->horizontalHeader()->sizeHint().height() +
+               2 * TotalsTable->frameWidth() +
+               TotalsTable->horizontalScrollBar()->sizeHint().height();
+  for (int r = 0; r < shownRows; ++r) height += TotalsTable->rowHeight(r);
+  TotalsTable->setMaximumHeight(height);
 }
 
 QString PointsWindow::SelectedProcessesText() const {

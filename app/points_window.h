@@ -6,6 +6,7 @@
 
 #include "i18n/process_texts.h"
 #include "i18n/project_texts.h"
+#include "i18n/system_texts.h"
 
 class QAction;
 class QMenuBar;
@@ -25,6 +26,8 @@ class PointsWindow final : public QWidget {
   void ShowTable(const QStringList& headers, const std::vector<QStringList>& rows);
   // The processes' table: from, to, kind, airflow and the loads, row by row.
   void ShowProcesses(const QStringList& headers, const std::vector<QStringList>& rows);
+  // Each chain's totals: its name, then heating, cooling and water; hidden without a chain.
+  void ShowTotals(const QStringList& headers, const std::vector<QStringList>& rows);
   // The processes' selected rows as tab-separated text, the headers first; empty without any.
   QString SelectedProcessesText() const;
   // The rows selected, top to bottom.
@@ -37,6 +40,7 @@ class PointsWindow final : public QWidget {
   QMenuBar* Menus;
   QTableWidget* Table;
   QTableWidget* ProcessTable;
+  QTableWidget* TotalsTable;
 
   // The columns before the quantities.
   static constexpr int NameColumn = 0;

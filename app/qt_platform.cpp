@@ -136,10 +136,9 @@ Platform::SaveChoice QtPlatform::AskSaveChanges(QWidget* parent, const QString& 
 std::optional<double> QtPlatform::AskNumber(QWidget* parent, const QString& title,
                                             const QString& label, double value) {
   constexpr double Largest = 1e9;
-  constexpr int Decimals = 4;
   bool ok = false;
   const double number =
-      QInputDialog::getDouble(parent, title, label, value, -Largest, Largest, Decimals, &ok);
+      QInputDialog::getDouble(parent, title, label, value, -Largest, Largest, NumberDecimals, &ok);
   return ok ? std::optional(number) : std::nullopt;
 }
 

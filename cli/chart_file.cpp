@@ -47,13 +47,14 @@ void WriteSvg(const ChartScene& scene, const std::string& file) {
 
 void WriteChartFile(const Preferences& preferences, const ChartLook& look, const Solution* solved,
                     const std::string& file, const PngWriter& writePng,
-                    std::vector<ChartMark> points) {
+                    std::vector<ChartMark> points, std::vector<PsychroChart::Segment> segments) {
   const auto [titles, name] = TranslatedTitles(preferences);
   PsychroChart chart;
   SetUpChart(chart, preferences, titles, name);
   chart.SetFamilies(look.Families);
   if (look.Caption) chart.SetCaption(ChartCaption(preferences, look.Date));
   chart.SetPoints(std::move(points));
+  chart.SetSegments(std::move(segments));
   if (solved != nullptr && solved->Solved) {
     chart.SetMark(MarkOf(solved->State, solved->Texts, preferences));
   }

@@ -32,10 +32,11 @@ class ChartNotWritten : public std::runtime_error {
 };
 
 // The chart under `preferences`, marking `solved` when it is a state (none: no state marked) and
-// showing `points`, in the language of the preferences, written to `file`. Throws
-// ChartNotWritten when it cannot be written.
+// showing `points` and the processes between them (`segments`), in the language of the
+// preferences, written to `file`. Throws ChartNotWritten when it cannot be written.
 void WriteChartFile(const Preferences& preferences, const ChartLook& look, const Solution* solved,
                     const std::string& file, const PngWriter& writePng,
-                    std::vector<ChartMark> points = {});
+                    std::vector<ChartMark> points = {},
+                    std::vector<PsychroChart::Segment> segments = {});
 
 }  // namespace vaporin::cli

@@ -31,36 +31,65 @@ std::string NumberText(double value, int decimals, Precision digits) {
   return text;
 }
 
+namespace {
+bool WorksInIp(const UnitSettings& units) {
+  return units.TemperatureUnit == UnitOfTemperature::Fahrenheit;
+}
+
+std::string PowerText(double kW, const Options& options) {
+  const PowerUnitEntry& power = EntryOf(options.PowerIn);
+  return NumberText(kW / power.KilowattsPerUnit, power.Decimals, options.Digits);
+}
+
+const WaterUnitEntry& WaterUnitOf(const UnitSettings& units) {
+  return EntryOf(WorksInIp(units) ? WaterUnit::LbPerHour : WaterUnit::KgPerHour);
+}
+
+std::string WaterText(double kgPerHour, const Options& options, const UnitSettings& units) {
+  return NumberText(kgPerHour / WaterUnitOf(units).KgPerHourPerUnit, WaterDecimals, options.Digits);
+}
+}  // namespace
+
+std::string MassFlowText(double kgPerSecond, const Options& options, const UnitSettings& units) {
+  return WorksInIp(units)
+             ? NumberText(kgPerSecond * KgPerSecondInLbPerHour, MassFlowDecimalsIP, options.Digits)
+             : NumberText(kgPerSecond, MassFlowDecimalsSI, options.Digits);
+}
+
+TotalsTexts TextsOfTotals(const ChainTotals& totals, const Options& options,
+                          const UnitSettings& units) {
+  return {PowerText(totals.HeatingKW, options),
+          PowerText(totals.CoolingSensibleKW, options),
+          PowerText(totals.CoolingLatentKW, options),
+          std::string(EntryOf(options.PowerIn).Spelling),
+          WaterText(totals.HumidifyingKgPerH, options, units),
+          WaterText(totals.CondensateKgPerH, options, units),
+          std::string(WaterUnitOf(units).Name)};
+}
+
 LoadTexts TextsOfLoads(const ProcessLoads& loads, const Options& options,
                        const UnitSettings& units) {
-  const bool ip = units.TemperatureUnit == UnitOfTemperature::Fahrenheit;
-  const Precision digits = options.Digits;
-  const PowerUnitEntry& power = EntryOf(options.PowerIn);
-  const WaterUnitEntry& water = EntryOf(ip ? WaterUnit::LbPerHour : WaterUnit::KgPerHour);
-  auto powerText = [&](double kW) {
-    return NumberText(kW / power.KilowattsPerUnit, power.Decimals, digits);
-  };
   LoadTexts texts;
   texts.Kind = EntryOf(loads.Kind).Name;
   texts.JsonKind = EntryOf(loads.Kind).JsonName;
-  texts.MassFlow =
-      ip ? NumberText(loads.MassFlowKgPerS * KgPerSecondInLbPerHour, MassFlowDecimalsIP, digits)
-         : NumberText(loads.MassFlowKgPerS, MassFlowDecimalsSI, digits);
-  texts.MassFlowUnit = ip ? "lb/h" : "kg/s";
-  texts.Total = powerText(loads.TotalKW);
-  texts.Sensible = powerText(loads.SensibleKW);
-  texts.Latent = powerText(loads.LatentKW);
-  texts.PowerUnit = power.Spelling;
+  texts.MassFlow = MassFlowText(loads.MassFlowKgPerS, options, units);
+  texts.MassFlowUnit = WorksInIp(units) ? "lb/h" : "kg/s";
+  texts.Total = PowerText(loads.TotalKW, options);
+  texts.Sensible = PowerText(loads.SensibleKW, options);
+  texts.Latent = PowerText(loads.LatentKW, options);
+  texts.PowerUnit = EntryOf(options.PowerIn).Spelling;
   if (loads.SensibleHeatRatio) {
-    texts.Shr = NumberText(*loads.SensibleHeatRatio, RatioDecimals, digits);
+    texts.Shr = NumberText(*loads.SensibleHeatRatio, RatioDecimals, options.Digits);
   }
-  texts.Water = NumberText(loads.WaterKgPerH / water.KgPerHourPerUnit, WaterDecimals, digits);
-  texts.WaterUnit = water.Name;
+  texts.Water = WaterText(loads.WaterKgPerH, options, units);
+  texts.WaterUnit = WaterUnitOf(units).Name;
   if (loads.ApparatusDewPointC) {
     texts.Adp = NumberText(TemperatureToDisplay(*loads.ApparatusDewPointC, units.TemperatureUnit),
-                           TemperatureDecimals, digits);
+                           TemperatureDecimals, options.Digits);
   }
-  if (loads.BypassFactor) texts.Bypass = NumberText(*loads.BypassFactor, RatioDecimals, digits);
+  if (loads.BypassFactor) {
+    texts.Bypass = NumberText(*loads.BypassFactor, RatioDecimals, options.Digits);
+  }
   texts.AdpMissesSaturation = loads.AdpMissesSaturation;
   return texts;
 }

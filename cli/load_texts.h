@@ -4,6 +4,7 @@
 
 #include "cli/options.h"
 #include "processes/air_process.h"
+#include "project/air_system.h"
 #include "settings/unit_settings.h"
 
 namespace vaporin::cli {
@@ -24,6 +25,17 @@ struct LoadTexts {
 
 LoadTexts TextsOfLoads(const ProcessLoads& loads, const Options& options,
                        const UnitSettings& units);
+
+// A chain's totals as vaporin-calc prints them, in the units of its loads.
+struct TotalsTexts {
+  std::string Heating, CoolingSensible, CoolingLatent, PowerUnit;
+  std::string Humidifying, Condensate, WaterUnit;
+};
+TotalsTexts TextsOfTotals(const ChainTotals& totals, const Options& options,
+                          const UnitSettings& units);
+
+// A mass flow (kg/s) as the processes show it: kg/s, or lb/h with °F.
+std::string MassFlowText(double kgPerSecond, const Options& options, const UnitSettings& units);
 
 // A number with `decimals` shown, or every digit of the double with --precision full; never
 // "-0.000".

@@ -1,8 +1,12 @@
 #include "cli/project_output.h"
 
+#include <unordered_map>
+
 #include "cli/load_texts.h"
 #include "cli/state_output.h"
+#include "project/air_system.h"
 #include "project/project.h"
+#include "units/number_text.h"
 
 namespace vaporin::cli {
 
@@ -55,17 +59,52 @@ Project ReadProjectFile(const std::string& file) {
   return std::move(*read.Project);
 }
 
-std::vector<ChartMark> ChartPointsOf(const Project& project, const Preferences& preferences) {
+std::vector<ChartMark> ChartPointsOf(const Project& project, const SolvedProject& solved) {
   std::vector<ChartMark> points;
-  for (const StatePoint& point : project.Points) {
-    const Solution solved = SolvePoint(point, preferences);
-    if (solved.Solved) points.push_back({solved.State.DB, solved.State.SH, point.Name});
+  for (size_t i = 0; i < project.Points.size(); ++i) {
+    const Solution& result = solved.Points[i].Result;
+    if (result.Solved) points.push_back({result.State.DB, result.State.SH, project.Points[i].Name});
   }
   return points;
 }
 
+std::vector<PsychroChart::Segment> ChartSegmentsOf(const Project& project,
+                                                   const SolvedProject& solved,
+                                                   const Preferences& preferences) {
+  std::unordered_map<std::string, ChartMark> marks;
+  for (const ChartMark& mark : ChartPointsOf(project, solved)) marks.emplace(mark.Label, mark);
+  auto markOf = [&marks](const std::string& name) -> const ChartMark* {
+    const auto found = marks.find(name);
+    return found == marks.end() ? nullptr : &found->second;
+  };
+  Options options;
+  options.PowerIn = preferences.Units.LoadUnit;
+  std::vector<PsychroChart::Segment> segments;
+  for (size_t i = 0; i < project.Processes.size(); ++i) {
+    const ProjectProcess& process = project.Processes[i];
+    const SolvedProcess& result = solved.Processes[i];
+    if (!result.Solved()) continue;
+    if (result.Mixing) {
+      // The mixing line joins the two streams; the mixed point lies on it.
+      const ChartMark* a = markOf(process.From[0]);
+      const ChartMark* b = markOf(process.From[1]);
+      if (a != nullptr && b != nullptr) segments.push_back({*a, *b, true, {}});
+      continue;
+    }
+    const ChartMark* from = markOf(process.From[0]);
+    const ChartMark* to = markOf(process.To);
+    if (from == nullptr || to == nullptr || !result.Loads) continue;
+    // Labelled with its total heat, what an engineer reads off a process first.
+    const LoadTexts t = TextsOfLoads(*result.Loads, options, preferences.Units);
+    segments.push_back({*from, *to, false,
+                        LocalizeNumberText(t.Total, preferences.Separator) + " " + t.PowerUnit});
+  }
+  return segments;
+}
+
 namespace {
 constexpr std::string_view MixingKind = "mixing";
+constexpr std::string_view English = "en";
 
 std::string FromNames(const ProjectProcess& process, std::string_view joint) {
   std::string names;
@@ -78,28 +117,26 @@ std::string FromNames(const ProjectProcess& process, std::string_view joint) {
 
 // The processes after the points: a section of text, a second CSV table after a blank line, or
 // the JSON objects of a "processes" list.
-void PrintProcesses(const Project& project, const Options& options, const Preferences& preferences,
-                    std::ostream& out) {
+void PrintProcesses(const Project& project, const SolvedProject& solved, const Options& options,
+                    const Preferences& preferences, std::ostream& out) {
   if (options.Format == OutputFormat::Text) out << "\nProcesses\n";
   if (options.Format == OutputFormat::Csv) {
     out << "\nfrom,to,kind,mass_flow,total,sensible,latent,shr,water,adp,bypass,status\n";
   }
   bool first = true;
-  for (const ProjectProcess& process : project.Processes) {
-    const SolvedProcess solved = SolveProcess(project, process, preferences);
-    const std::string reason(SourceText(solved.Reason.value_or(TextId::NoAirState)));
+  for (size_t i = 0; i < project.Processes.size(); ++i) {
+    const ProjectProcess& process = project.Processes[i];
+    const SolvedProcess& result = solved.Processes[i];
+    const std::string reason = WhyNot(result, English);
     LoadTexts t;
-    if (solved.Loads) t = TextsOfLoads(*solved.Loads, options, preferences.Units);
-    if (solved.Mixing) {
-      ProcessLoads none{};
-      none.MassFlowKgPerS = solved.Mixed ? solved.Mixed->MassFlowKgPerS : 0.0;
-      const LoadTexts flow = TextsOfLoads(none, options, preferences.Units);
+    if (result.Loads) t = TextsOfLoads(*result.Loads, options, preferences.Units);
+    if (result.Mixing) {
       t = {};
       t.Kind = t.JsonKind = MixingKind;
-      t.MassFlow = flow.MassFlow;
-      t.MassFlowUnit = flow.MassFlowUnit;
+      t.MassFlow = MassFlowText(result.MassFlowKgPerS.value_or(0.0), options, preferences.Units);
+      t.MassFlowUnit = TextsOfLoads({}, options, preferences.Units).MassFlowUnit;
     }
-    const bool ok = !solved.Reason;
+    const bool ok = result.Solved();
     switch (options.Format) {
       case OutputFormat::Csv:
         out << CsvCell(FromNames(process, "+")) << ',' << CsvCell(process.To) << ',' << t.Kind
@@ -110,8 +147,8 @@ void PrintProcesses(const Project& project, const Options& options, const Prefer
       case OutputFormat::Json: {
         auto orNull = [](const std::string& text) { return text.empty() ? "null" : text; };
         out << (first ? "" : ",") << "\n{\"from\":[";
-        for (size_t i = 0; i < process.From.size(); ++i) {
-          out << (i == 0 ? "" : ",") << JsonString(process.From[i]);
+        for (size_t k = 0; k < process.From.size(); ++k) {
+          out << (k == 0 ? "" : ",") << JsonString(process.From[k]);
         }
         out << "],\"to\":" << JsonString(process.To);
         if (!ok) {
@@ -119,7 +156,8 @@ void PrintProcesses(const Project& project, const Options& options, const Prefer
           break;
         }
         out << ",\"kind\":\"" << t.JsonKind << "\",\"mass_flow\":" << t.MassFlow;
-        if (!solved.Mixing) {
+        if (result.Carried) out << ",\"carried\":true";
+        if (!result.Mixing) {
           out << ",\"total\":" << t.Total << ",\"sensible\":" << t.Sensible
               << ",\"latent\":" << t.Latent << ",\"shr\":" << orNull(t.Shr)
               << ",\"water\":" << t.Water << ",\"adp\":" << orNull(t.Adp)
@@ -135,7 +173,8 @@ void PrintProcesses(const Project& project, const Options& options, const Prefer
           break;
         }
         out << t.Kind << ", " << t.MassFlow << ' ' << t.MassFlowUnit;
-        if (!solved.Mixing) {
+        if (result.Carried) out << " (carried)";
+        if (!result.Mixing) {
           out << ", total " << t.Total << ' ' << t.PowerUnit << ", sensible " << t.Sensible << ' '
               << t.PowerUnit << ", latent " << t.Latent << ' ' << t.PowerUnit;
           if (!t.Shr.empty()) out << ", SHR " << t.Shr;
@@ -151,36 +190,92 @@ void PrintProcesses(const Project& project, const Options& options, const Prefer
     first = false;
   }
 }
+
+// Each chain's totals after its processes: a section of text, a third CSV table, or the JSON
+// objects of a "chains" list.
+void PrintChains(const SolvedProject& solved, const Options& options,
+                 const Preferences& preferences, std::ostream& out) {
+  if (options.Format == OutputFormat::Text) out << "\nTotals\n";
+  if (options.Format == OutputFormat::Csv) {
+    out << "\nchain,processes,heating,cooling_sensible,cooling_latent,humidifying_water,"
+           "condensate,left_out\n";
+  }
+  bool first = true;
+  for (const ChainTotals& chain : solved.Chains) {
+    const TotalsTexts t = TextsOfTotals(chain, options, preferences.Units);
+    const std::string name = ChainName(chain, " -> ");
+    switch (options.Format) {
+      case OutputFormat::Csv: {
+        std::string indices;
+        for (const size_t q : chain.Processes) {
+          indices += (indices.empty() ? "" : " ") + std::to_string(q + 1);
+        }
+        out << CsvCell(name) << ',' << indices << ',' << t.Heating << ',' << t.CoolingSensible
+            << ',' << t.CoolingLatent << ',' << t.Humidifying << ',' << t.Condensate << ','
+            << chain.LeftOut << '\n';
+        break;
+      }
+      case OutputFormat::Json: {
+        auto names = [](const std::vector<std::string>& list) {
+          std::string text = "[";
+          for (size_t k = 0; k < list.size(); ++k)
+            text += (k == 0 ? "" : ",") + JsonString(list[k]);
+          return text + ']';
+        };
+        out << (first ? "" : ",") << "\n{\"from\":" << names(chain.Starts)
+            << ",\"to\":" << names(chain.Ends) << ",\"processes\":[";
+        for (size_t k = 0; k < chain.Processes.size(); ++k) {
+          out << (k == 0 ? "" : ",") << chain.Processes[k];
+        }
+        out << "],\"heating\":" << t.Heating << ",\"cooling_sensible\":" << t.CoolingSensible
+            << ",\"cooling_latent\":" << t.CoolingLatent
+            << ",\"humidifying_water\":" << t.Humidifying << ",\"condensate\":" << t.Condensate
+            << ",\"left_out\":" << chain.LeftOut << '}';
+        break;
+      }
+      case OutputFormat::Text:
+        out << name << ": heating " << t.Heating << ' ' << t.PowerUnit << ", cooling "
+            << t.CoolingSensible << ' ' << t.PowerUnit << " sensible and " << t.CoolingLatent << ' '
+            << t.PowerUnit << " latent, humidifying water " << t.Humidifying << ' ' << t.WaterUnit
+            << ", condensate " << t.Condensate << ' ' << t.WaterUnit;
+        if (chain.LeftOut > 0) out << " (" << chain.LeftOut << " without a result left out)";
+        out << '\n';
+        break;
+    }
+    first = false;
+  }
+}
 }  // namespace
 
-void PrintPoints(const Project& project, const Options& options, const Preferences& preferences,
-                 std::ostream& out) {
+void PrintPoints(const Project& project, const SolvedProject& solved, const Options& options,
+                 const Preferences& preferences, std::ostream& out) {
   const Precision digits = options.Digits;
-  // A project with processes is an object of two lists in JSON; one without stays the list of
-  // its points, as it has always been printed.
+  // A project with processes is an object of lists in JSON; one without stays the list of its
+  // points, as it has always been printed.
   const bool processes = !project.Processes.empty();
   if (options.Format == OutputFormat::Csv) out << "name," << QuantityNamesCsv() << ",status\n";
   if (options.Format == OutputFormat::Json) out << (processes ? "{\"points\":[" : "[");
   bool first = true;
-  for (const StatePoint& point : project.Points) {
-    const Solution solved = SolvePoint(point, preferences);
-    const SolvedState state{solved.Texts, ValuesOf(solved.State, preferences)};
-    const std::string reason(SourceText(solved.Reason.value_or(TextId::NoAirState)));
+  for (size_t i = 0; i < project.Points.size(); ++i) {
+    const StatePoint& point = project.Points[i];
+    const Solution& result = solved.Points[i].Result;
+    const SolvedState state{result.Texts, ValuesOf(result.State, preferences)};
+    const std::string reason = WhyNot(solved.Points[i], English);
     switch (options.Format) {
       case OutputFormat::Csv: {
         std::string line = CsvCell(point.Name);
         for (const BoxInfo& info : BoxTable) {
           line += ',';
-          if (solved.Solved) AppendCellText(line, state, info.Box, digits);
+          if (result.Solved) AppendCellText(line, state, info.Box, digits);
         }
         line += ',';
-        line += solved.Solved ? StatusOk : StatusNoState;
+        line += result.Solved ? StatusOk : StatusNoState;
         out << line << '\n';
         break;
       }
       case OutputFormat::Json: {
         out << (first ? "" : ",") << "\n{\"name\":" << JsonString(point.Name);
-        if (solved.Solved) {
+        if (result.Solved) {
           // The state as one state is written, its opening brace replaced by the name's comma.
           const std::string one = FormatState(state, preferences.Units, OutputFormat::Json, digits);
           out << ',' << one.substr(1, one.size() - 2);
@@ -191,7 +286,7 @@ void PrintPoints(const Project& project, const Options& options, const Preferenc
       }
       case OutputFormat::Text:
         out << (first ? "" : "\n") << point.Name << '\n';
-        if (solved.Solved) {
+        if (result.Solved) {
           out << FormatState(state, preferences.Units, OutputFormat::Text, digits);
         } else {
           out << "no state: " << reason << '\n';
@@ -203,10 +298,17 @@ void PrintPoints(const Project& project, const Options& options, const Preferenc
   if (options.Format == OutputFormat::Json) out << "\n]";
   if (processes) {
     if (options.Format == OutputFormat::Json) out << ",\"processes\":[";
-    PrintProcesses(project, options, preferences, out);
+    PrintProcesses(project, solved, options, preferences, out);
+    if (options.Format == OutputFormat::Json) out << "\n],\"chains\":[";
+    PrintChains(solved, options, preferences, out);
     if (options.Format == OutputFormat::Json) out << "\n]}";
   }
   if (options.Format == OutputFormat::Json) out << '\n';
+}
+
+void PrintPoints(const Project& project, const Options& options, const Preferences& preferences,
+                 std::ostream& out) {
+  PrintPoints(project, SolveProject(project, preferences), options, preferences, out);
 }
 
 }  // namespace vaporin::cli

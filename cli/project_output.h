@@ -7,6 +7,7 @@
 #include "chart/psychro_chart.h"
 #include "cli/options.h"
 #include "core/solving.h"
+#include "project/air_system.h"
 #include "project/project.h"
 
 namespace vaporin::cli {
@@ -15,13 +16,21 @@ namespace vaporin::cli {
 // why.
 Project ReadProjectFile(const std::string& file);
 
-// Prints the points of a project, each solved under `preferences`: a table in the chosen
-// format, with each point's name and, for a point without a state at that pressure, why. The
-// window's export writes the same CSV.
+// Prints the points of a project solved as `solved` under `preferences`: a table in the chosen
+// format, with each point's name and, for a point without a state at that pressure, why; then
+// its processes and each chain's totals. The window's export writes the same CSV.
+void PrintPoints(const Project& project, const SolvedProject& solved, const Options& options,
+                 const Preferences& preferences, std::ostream& out);
+// The same, solving the project first.
 void PrintPoints(const Project& project, const Options& options, const Preferences& preferences,
                  std::ostream& out);
 
-// The points that have a state under `preferences`, as the chart shows them: named dots.
-std::vector<ChartMark> ChartPointsOf(const Project& project, const Preferences& preferences);
+// The points that have a state, as the chart shows them: named dots.
+std::vector<ChartMark> ChartPointsOf(const Project& project, const SolvedProject& solved);
+// The processes that have a result, as the chart draws them: a mixing's line between its
+// streams, a process's line from its point to the next, labelled with its total heat.
+std::vector<PsychroChart::Segment> ChartSegmentsOf(const Project& project,
+                                                   const SolvedProject& solved,
+                                                   const Preferences& preferences);
 
 }  // namespace vaporin::cli

@@ -182,11 +182,13 @@ int RunOptions(const std::vector<std::string>& arguments, std::istream& in, std:
       // At the project's pressure unless the options give one.
       Preferences atProject = preferences;
       if (!options.PressurePa) atProject.Units.PressurePa = project.PressurePa;
+      const SolvedProject solved = SolveProject(project, atProject);
       if (options.ChartFile) {
         WriteChartFile(atProject, ChosenLook(options, environment), nullptr, *options.ChartFile,
-                       writePng, ChartPointsOf(project, atProject));
+                       writePng, ChartPointsOf(project, solved),
+                       ChartSegmentsOf(project, solved, atProject));
       }
-      PrintPoints(project, options, atProject, out);
+      PrintPoints(project, solved, options, atProject, out);
       return ExitSolved;
     }
     if (!options.Batch) {

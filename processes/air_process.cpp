@@ -51,6 +51,12 @@ double DryAirMassFlow(const Airflow& flow, const AirState& entering) {
   return unit.Volume ? perSecond / entering.SV : perSecond;
 }
 
+Airflow AirflowOf(double dryAirKgPerS, FlowUnit unit, const AirState& entering) {
+  const FlowUnitEntry& entry = EntryOf(unit);
+  const double perSecond = entry.Volume ? dryAirKgPerS * entering.SV : dryAirKgPerS;
+  return {perSecond / entry.PerUnit, unit};
+}
+
 ProcessKind KindOf(const AirState& from, const AirState& to) {
   const double dRatio = to.SH - from.SH;
   const double dDryBulb = to.DB - from.DB;

@@ -22,6 +22,8 @@ struct Airflow {
 // the entering state's specific volume (so that loads stay right at altitude), a mass flow as
 // it is.
 double DryAirMassFlow(const Airflow& flow, const AirState& entering);
+// The other way: a dry-air mass flow (kg/s) as an airflow in `unit` at `entering`.
+Airflow AirflowOf(double dryAirKgPerS, FlowUnit unit, const AirState& entering);
 
 enum class ProcessKind {
   SensibleHeating,

@@ -16,15 +16,19 @@ Mixture Mix(const std::vector<Stream>& streams, const Preferences& preferences) 
   if (mixture.MassFlowKgPerS <= 0.0) return mixture;
   mixture.Ratio = water / mixture.MassFlowKgPerS;
   mixture.EnthalpyKcal = energy / mixture.MassFlowKgPerS;
+  PsychroParams params = ParamsOf(preferences);
+  AirState state{};
+  mixture.Reason = SolveEntered(&params, PairOf(mixture), preferences, &state);
+  if (!mixture.Reason) mixture.State = state;
+  return mixture;
+}
+
+EnteredPair PairOf(const Mixture& mixture) {
   EnteredPair entered;
   entered.Values.SH = mixture.Ratio;
   entered.Values.ENH = mixture.EnthalpyKcal;
   entered.PairCode = PairCodeFirstFactor * QuantitySH + QuantityENH;
-  PsychroParams params = ParamsOf(preferences);
-  AirState state{};
-  mixture.Reason = SolveEntered(&params, entered, preferences, &state);
-  if (!mixture.Reason) mixture.State = state;
-  return mixture;
+  return entered;
 }
 
 }  // namespace vaporin

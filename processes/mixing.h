@@ -27,4 +27,7 @@ struct Mixture {
 // No flow at all gives no mixture (no state and no reason).
 Mixture Mix(const std::vector<Stream>& streams, const Preferences& preferences);
 
+// The pair that fixes the mixture: its humidity ratio and enthalpy.
+EnteredPair PairOf(const Mixture& mixture);
+
 }  // namespace vaporin

@@ -20,6 +20,7 @@ struct NextPointRequest {
   NextBy By;
   double Target;
   double Second = 0.0;
+  bool operator==(const NextPointRequest&) const = default;
 };
 
 // The leaving point: the pair of values that fixes it (what a state point keeps) and its state

@@ -62,10 +62,15 @@ std::string DensityText(const AirState& state, const Preferences& preferences) {
 }
 
 PointRow RowOf(const StatePoint& point, const Preferences& preferences) {
-  const Solution solved = SolvePoint(point, preferences);
+  return RowOf(SolvedPoint{SolvePoint(point, preferences), {}, {}, {}}, preferences);
+}
+
+PointRow RowOf(const SolvedPoint& point, const Preferences& preferences) {
+  const Solution& solved = point.Result;
   PointRow row;
   row.Solved = solved.Solved;
   row.Reason = solved.Reason;
+  row.Problem = point.Problem;
   if (!solved.Solved) return row;
   row.State = solved.State;
   row.Texts = solved.Texts;
@@ -99,16 +104,17 @@ std::string RowsAsTabText(const Project& project, const std::vector<size_t>& row
   text += ProjectTextIn(ProjectTextId::Note, code);
   for (const std::string& header : headers) text += '\t' + header;
   text += '\n';
+  const SolvedProject solved = SolveProject(project, preferences);
   for (const size_t index : rows) {
     const StatePoint& point = project.Points.at(index);
-    const PointRow row = RowOf(point, preferences);
+    const PointRow row = RowOf(solved.Points.at(index), preferences);
     text += OneCell(point.Name) + '\t' + OneCell(point.Note);
     if (row.Solved) {
       for (const std::string& cell : row.Texts) text += '\t' + cell;
       text += '\t' + row.VapourPressure + '\t' + row.Density;
     } else {
       text += '\t';
-      text += TextIn(row.Reason.value_or(TextId::NoAirState), code);
+      text += WhyNot(row.Problem, row.Reason, code);
     }
     text += '\n';
   }

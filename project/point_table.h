@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/solving.h"
+#include "project/air_system.h"
 #include "project/project.h"
 
 // The points table as the user reads it: each point solved at the pressure in force, in the
@@ -28,10 +29,14 @@ struct PointRow {
   BoxTexts Texts;  // the eight quantities, as the boxes would show them
   std::string VapourPressure;
   std::string Density;
-  std::optional<TextId> Reason;  // why no state at this pressure
+  std::optional<TextId> Reason;         // why no state at this pressure
+  std::optional<ChainProblem> Problem;  // why a derived point has none
   AirState State{};
 };
+// An entered point's row.
 PointRow RowOf(const StatePoint& point, const Preferences& preferences);
+// The row of a point solved with its project, entered or derived.
+PointRow RowOf(const SolvedPoint& point, const Preferences& preferences);
 
 // The column headers after "Name" and "Note": each quantity's title with its unit in brackets,
 // in the language of `code`, from the trimmed base titles of the boxes.

@@ -13,9 +13,13 @@
 #include "core/solving.h"
 #include "processes/air_process.h"
 #include "processes/mixing.h"
+#include "processes/next_point.h"
 
-// A project: named state points, each kept as the two values it was entered with, and the
-// pressure they are solved at. Plain C++, shared by the window and vaporin-calc.
+// A project: named state points and the processes between them, solved at the project's
+// pressure. A point is entered (kept as the two values it was entered with) or derived: made by
+// the process that ends at it (a mixing, or a process that says how it builds its point), and so
+// solved again from its upstream points whenever anything upstream changes. Plain C++, shared by
+// the window and vaporin-calc.
 namespace vaporin {
 
 // One entered value, in the engine's unit of its quantity (°C, %, g/m³, kg/kg(DA), kcal/kg,
@@ -29,27 +33,36 @@ struct PointInput {
 struct StatePoint {
   std::string Name;
   std::string Note;
-  std::array<PointInput, 2> Inputs;
-  std::string UnknownFields;  // a newer version's fields, as a JSON object, kept on save
+  std::array<PointInput, 2> Inputs;  // unused by a derived point
+  std::string UnknownFields;         // a newer version's fields, as a JSON object, kept on save
+  bool Derived = false;              // made by the process that ends at it, not entered
   bool operator==(const StatePoint&) const = default;
 };
 
 // A process between points, which it names: from one point to another, or two points mixed into
-// a third; one airflow for each point it starts from.
+// a third. A mixing has one airflow for each point it mixes; a one-point process has one, or none
+// to carry the dry-air mass flow arriving at its point. A one-point process that says how it
+// builds its point (By) makes a derived point.
 struct ProjectProcess {
   std::vector<std::string> From;
   std::string To;
   std::vector<Airflow> Flows;
   std::string UnknownFields;  // as for a point
+  std::optional<NextPointRequest> By = std::nullopt;
   bool operator==(const ProjectProcess&) const = default;
+  bool Mixing() const { return From.size() > 1; }
+  bool CarriesFlow() const { return !Mixing() && Flows.empty(); }
 };
 
-inline constexpr int32_t ProjectFormatVersion = 1;
+// Version 2 added derived points, the way a process builds its point and carried airflows; a
+// project without them is written as version 1, which older readers take.
+inline constexpr int32_t ProjectFormatVersion = 2;
+inline constexpr int32_t FirstProjectFormatVersion = 1;
 // The largest project file read: a thousand points take about 200 kB.
 inline constexpr size_t MaxProjectFileBytes = size_t{16} << 20;
 
 struct Project {
-  int32_t FormatVersion = ProjectFormatVersion;
+  int32_t FormatVersion = FirstProjectFormatVersion;  // as read; written as it needs
   int32_t PressurePa = StandardPressurePa;
   std::vector<StatePoint> Points;
   std::vector<ProjectProcess> Processes;
@@ -71,27 +84,19 @@ ProjectRead ReadProject(const std::filesystem::path& path);
 // Replaces the file at once, as the settings file is; throws std::system_error naming the cause.
 void WriteProject(const Project& project, const std::filesystem::path& path);
 
-// The point solved under the preferences: its state and texts, or why it has none there.
+// An entered point solved under the preferences: its state and texts, or why it has none there.
+// A derived point is solved with its project (SolveProject).
 Solution SolvePoint(const StatePoint& point, const Preferences& preferences);
+// The same for the pair that fixes a point, entered or derived.
+Solution SolvePointPair(const EnteredPair& entered, const Preferences& preferences);
 
 // The pair a point was entered with, as a commit reads it (a dew point as such, before the
 // humidity ratio it gives), and back.
 EnteredPair EnteredOf(const StatePoint& point);
 std::array<PointInput, 2> InputsOf(const EnteredPair& entered);
 
-// The point of that name, or none.
+// The point of that name, or none; the first where a hand-made file repeats a name.
 const StatePoint* PointNamed(const Project& project, std::string_view name);
-
-// A process solved under the preferences: a mixing's mixture, or a process's loads; or why
-// there is none (a point without a state there, fog).
-struct SolvedProcess {
-  bool Mixing = false;
-  std::optional<Mixture> Mixed;
-  std::optional<ProcessLoads> Loads;
-  std::optional<TextId> Reason;
-};
-SolvedProcess SolveProcess(const Project& project, const ProjectProcess& process,
-                           const Preferences& preferences);
 
 // The name a new point gets after `points`: A, B, ... Z, then AA, AB, ...: the first not taken.
 std::string NextPointName(const std::vector<StatePoint>& points);

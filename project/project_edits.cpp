@@ -37,9 +37,19 @@ size_t ProjectEdits::Add(StatePoint point) {
 }
 
 size_t ProjectEdits::Add(StatePoint point, ProjectProcess process) {
-  const size_t row = Add(std::move(point));
+  // Right after the last point it is made from, so that the list reads as the air flows.
+  size_t after = 0;
+  for (size_t row = 0; row < project_.Points.size(); ++row) {
+    const std::string& name = project_.Points[row].Name;
+    if (std::find(process.From.begin(), process.From.end(), name) != process.From.end()) {
+      after = row + 1;
+    }
+  }
+  Record();
+  project_.Points.insert(project_.Points.begin() + static_cast<std::ptrdiff_t>(after),
+                         std::move(point));
   project_.Processes.push_back(std::move(process));
-  return row;
+  return after;
 }
 
 void ProjectEdits::AddProcess(ProjectProcess process) {

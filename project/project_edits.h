@@ -31,7 +31,8 @@ class ProjectEdits {
 
   // Each edit can be undone; it returns the row the edited point now has.
   size_t Add(StatePoint point);
-  // A new point and the process that leads to it, as one edit.
+  // A new point and the process that leads to it, as one edit: the point goes right after the
+  // last of the points the process starts from.
   size_t Add(StatePoint point, ProjectProcess process);
   // A process between points the project has.
   void AddProcess(ProjectProcess process);

@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "project/air_system.h"
 #include "project/project.h"
 #include "settings/file_access.h"
 
@@ -31,6 +34,28 @@ constexpr std::array<QuantityKey, EditBoxCount> QuantityKeys = {{
 }};
 
 const QuantityKey& KeyOf(EditBox box) { return QuantityKeys[IndexOf(box)]; }
+
+// How a process builds its point, by its name in the file, with the names of its target's values
+// (the request's Target, then its Second where it has one), in the engine's units.
+struct BuildKey {
+  NextBy By;
+  std::string_view Name;
+  std::string_view TargetName;
+  std::string_view SecondName;  // empty: none
+};
+constexpr std::array<BuildKey, 6> BuildKeys = {{
+    {NextBy::DryBulbAtRatio, "dry_bulb", "db", ""},
+    {NextBy::EvaporativeToRh, "evaporative_rh", "rh", ""},
+    {NextBy::EvaporativeToDryBulb, "evaporative_db", "db", ""},
+    {NextBy::SteamToRh, "steam_rh", "rh", ""},
+    {NextBy::Coil, "coil", "adp", "bypass"},
+    {NextBy::SensibleHeatRatio, "shr", "db", "shr"},
+}};
+
+const BuildKey& BuildKeyOf(NextBy by) {
+  return *std::find_if(BuildKeys.begin(), BuildKeys.end(),
+                       [by](const BuildKey& key) { return key.By == by; });
+}
 
 const QuantityKey* KeyNamed(std::string_view name) {
   for (const QuantityKey& key : QuantityKeys) {
@@ -83,10 +108,25 @@ int32_t Int32Field(const Json& object, const char* name, const std::string& wher
   throw NotAProject(std::string(name) + ": a whole number is needed");
 }
 
+// A finite number.
+double NumberField(const Json& object, const char* name, const std::string& where) {
+  const Json& value = Field(object, name, where);
+  if (!value.is_number() || !std::isfinite(value.get<double>())) {
+    throw NotAProject(where + "." + name + ": a number is needed");
+  }
+  return value.get<double>();
+}
+
 StatePoint PointFrom(const Json& json, const std::string& where) {
   StatePoint point;
   point.Name = Field(json, "name", where).get<std::string>();
   point.Note = json.value("note", std::string());
+  point.UnknownFields = Unknown(json, {"name", "note", "inputs"});
+  // Without values of its own the point is made by the process that ends at it.
+  if (json.is_object() && !json.contains("inputs")) {
+    point.Derived = true;
+    return point;
+  }
   const Json& inputs = Field(json, "inputs", where);
   if (!inputs.is_array() || inputs.size() != point.Inputs.size()) {
     throw NotAProject(where + ".inputs: two values are needed");
@@ -104,28 +144,52 @@ StatePoint PointFrom(const Json& json, const std::string& where) {
   if (InfoOf(point.Inputs[0].Box).Quantity == InfoOf(point.Inputs[1].Box).Quantity) {
     throw NotAProject(where + ".inputs: two different quantities are needed");
   }
-  point.UnknownFields = Unknown(json, {"name", "note", "inputs"});
   return point;
+}
+
+// The way a one-point process builds its point, from "by" and "target".
+NextPointRequest RequestFrom(const Json& json, const std::string& where) {
+  const std::string name = Field(json, "by", where).get<std::string>();
+  const auto key = std::find_if(BuildKeys.begin(), BuildKeys.end(),
+                                [&](const BuildKey& k) { return k.Name == name; });
+  if (key == BuildKeys.end()) {
+    throw NotAProject(where + ".by: no way to build a point is named \"" + name + "\"");
+  }
+  const std::string at = where + ".target";
+  const Json& target = Field(json, "target", where);
+  NextPointRequest request{key->By, NumberField(target, key->TargetName.data(), at)};
+  if (!key->SecondName.empty()) request.Second = NumberField(target, key->SecondName.data(), at);
+  if (key->By == NextBy::Coil && !(request.Second >= 0.0 && request.Second <= 1.0)) {
+    throw NotAProject(at + ".bypass: a factor from 0 to 1 is needed");
+  }
+  if (key->By == NextBy::SensibleHeatRatio && !(request.Second > 0.0 && request.Second <= 1.0)) {
+    throw NotAProject(at + ".shr: a ratio above 0 and up to 1 is needed");
+  }
+  return request;
 }
 
 ProjectProcess ProcessFrom(const Json& json, const Project& project, const std::string& where) {
   ProjectProcess process;
   const Json& from = Field(json, "from", where);
-  const Json& flows = Field(json, "flows", where);
   if (!from.is_array() || from.empty() || from.size() > 2) {
     throw NotAProject(where + ".from: one point, or two to mix, is needed");
   }
-  if (!flows.is_array() || flows.size() != from.size()) {
-    throw NotAProject(where + ".flows: one airflow for each point in \"from\" is needed");
-  }
   for (const Json& name : from) process.From.push_back(name.get<std::string>());
   process.To = Field(json, "to", where).get<std::string>();
+  // A mixing needs each stream's airflow; a one-point process without one carries the flow that
+  // arrives at its point.
+  const bool flowsGiven = json.contains("flows") || process.Mixing();
+  const Json& flows = flowsGiven ? Field(json, "flows", where) : Json::array();
+  if (flowsGiven && (!flows.is_array() || flows.size() != from.size())) {
+    throw NotAProject(where + ".flows: one airflow for each point in \"from\" is needed");
+  }
   for (const std::string& name : process.From) {
     if (PointNamed(project, name) == nullptr) {
       throw NotAProject(where + ".from: no point is named \"" + name + "\"");
     }
   }
-  if (PointNamed(project, process.To) == nullptr) {
+  const StatePoint* to = PointNamed(project, process.To);
+  if (to == nullptr) {
     throw NotAProject(where + ".to: no point is named \"" + process.To + "\"");
   }
   for (size_t i = 0; i < flows.size(); ++i) {
@@ -137,8 +201,32 @@ ProjectProcess ProcessFrom(const Json& json, const Project& project, const std::
     if (!(value >= 0.0)) throw NotAProject(at + ": an airflow of zero or more is needed");
     process.Flows.push_back({value, entry->Id});
   }
-  process.UnknownFields = Unknown(json, {"from", "to", "flows"});
+  if (json.contains("by")) {
+    if (process.Mixing()) throw NotAProject(where + ".by: a mixing builds its point by mixing");
+    if (!to->Derived) {
+      throw NotAProject(where + ".by: \"" + process.To + "\" has inputs of its own");
+    }
+    process.By = RequestFrom(json, where);
+  }
+  if (to->Derived && (process.Mixing() || process.By)) {
+    if (const std::optional<size_t> maker = MakerOf(project, process.To)) {
+      throw NotAProject(where + ".to: \"" + process.To + "\" is made by processes[" +
+                        std::to_string(*maker) + "] already");
+    }
+  }
+  process.UnknownFields = Unknown(json, {"from", "to", "flows", "by", "target"});
   return process;
+}
+
+// The first version that holds everything in the project: version 1 where nothing is derived or
+// carried, so that older readers still take it.
+int32_t VersionNeeded(const Project& project) {
+  const bool derived = std::any_of(project.Points.begin(), project.Points.end(),
+                                   [](const StatePoint& point) { return point.Derived; });
+  const bool built = std::any_of(
+      project.Processes.begin(), project.Processes.end(),
+      [](const ProjectProcess& process) { return process.By || process.CarriesFlow(); });
+  return derived || built ? ProjectFormatVersion : FirstProjectFormatVersion;
 }
 
 // Line and column of a byte offset, both from 1, as editors count them.
@@ -160,19 +248,21 @@ std::string Position(std::string_view text, size_t offset) {
 std::string ProjectText(const Project& project) {
   Json json = Json::object();
   json["format"] = FormatName;
-  json["version"] = project.FormatVersion;
+  json["version"] = VersionNeeded(project);
   json["pressure_pa"] = project.PressurePa;
   Json points = Json::array();
   for (const StatePoint& point : project.Points) {
     Json entry = Json::object();
     entry["name"] = point.Name;
     entry["note"] = point.Note;
-    Json inputs = Json::array();
-    for (const PointInput& input : point.Inputs) {
-      const QuantityKey& key = KeyOf(input.Box);
-      inputs.push_back({{"quantity", key.Name}, {"unit", key.Unit}, {"value", input.Value}});
+    if (!point.Derived) {
+      Json inputs = Json::array();
+      for (const PointInput& input : point.Inputs) {
+        const QuantityKey& key = KeyOf(input.Box);
+        inputs.push_back({{"quantity", key.Name}, {"unit", key.Unit}, {"value", input.Value}});
+      }
+      entry["inputs"] = std::move(inputs);
     }
-    entry["inputs"] = std::move(inputs);
     AddUnknown(entry, point.UnknownFields);
     points.push_back(std::move(entry));
   }
@@ -184,11 +274,21 @@ std::string ProjectText(const Project& project) {
       Json entry = Json::object();
       entry["from"] = process.From;
       entry["to"] = process.To;
-      Json flows = Json::array();
-      for (const Airflow& flow : process.Flows) {
-        flows.push_back({{"value", flow.Value}, {"unit", EntryOf(flow.Unit).Spelling}});
+      if (!process.Flows.empty()) {
+        Json flows = Json::array();
+        for (const Airflow& flow : process.Flows) {
+          flows.push_back({{"value", flow.Value}, {"unit", EntryOf(flow.Unit).Spelling}});
+        }
+        entry["flows"] = std::move(flows);
       }
-      entry["flows"] = std::move(flows);
+      if (process.By) {
+        const BuildKey& key = BuildKeyOf(process.By->By);
+        entry["by"] = key.Name;
+        Json target = Json::object();
+        target[std::string(key.TargetName)] = process.By->Target;
+        if (!key.SecondName.empty()) target[std::string(key.SecondName)] = process.By->Second;
+        entry["target"] = std::move(target);
+      }
       AddUnknown(entry, process.UnknownFields);
       processes.push_back(std::move(entry));
     }
@@ -219,6 +319,10 @@ ProjectRead ParseProject(std::string_view text) {
     }
     Project project;
     project.FormatVersion = Int32Field(json, "version", "the project");
+    if (project.FormatVersion < FirstProjectFormatVersion) {
+      throw NotAProject("version: " + std::to_string(project.FormatVersion) +
+                        " is no version of the format (1 or more is needed)");
+    }
     project.PressurePa = Int32Field(json, "pressure_pa", "the project");
     if (!IsAcceptedPressure(project.PressurePa)) {
       throw NotAProject("pressure_pa: " + std::to_string(project.PressurePa) +

@@ -42,11 +42,15 @@ std::array<PointInput, 2> InputsOf(const EnteredPair& entered) {
 }
 
 Solution SolvePoint(const StatePoint& point, const Preferences& preferences) {
+  return SolvePointPair(EnteredOf(point), preferences);
+}
+
+Solution SolvePointPair(const EnteredPair& pair, const Preferences& preferences) {
   // The commit the window makes of two typed values, from the kept values themselves: a dew
   // point counts as the humidity ratio it gives at the pressure in force.
   Solution solution;
   PsychroParams params = ParamsOf(preferences);
-  EnteredPair entered = EnteredOf(point);
+  EnteredPair entered = pair;
   solution.Commit = {2, entered.PairCode, false, entered.DewPointEntered};
   if (entered.DewPointEntered && !RatioFromDewPoint(&params, &entered.Values)) {
     solution.Reason = TextId::NoAirState;
@@ -63,36 +67,6 @@ const StatePoint* PointNamed(const Project& project, std::string_view name) {
     if (point.Name == name) return &point;
   }
   return nullptr;
-}
-
-SolvedProcess SolveProcess(const Project& project, const ProjectProcess& process,
-                           const Preferences& preferences) {
-  SolvedProcess solved;
-  solved.Mixing = process.From.size() > 1;
-  std::vector<Stream> streams;
-  for (size_t i = 0; i < process.From.size() && i < process.Flows.size(); ++i) {
-    const StatePoint* point = PointNamed(project, process.From[i]);
-    const Solution from = point != nullptr ? SolvePoint(*point, preferences) : Solution{};
-    if (!from.Solved) {
-      solved.Reason = from.Reason.value_or(TextId::NoAirState);
-      return solved;
-    }
-    streams.push_back({from.State, DryAirMassFlow(process.Flows[i], from.State)});
-  }
-  if (solved.Mixing) {
-    solved.Mixed = Mix(streams, preferences);
-    solved.Reason = solved.Mixed->Reason;
-    return solved;
-  }
-  const StatePoint* point = PointNamed(project, process.To);
-  const Solution to = point != nullptr ? SolvePoint(*point, preferences) : Solution{};
-  if (streams.empty() || !to.Solved) {
-    solved.Reason = to.Reason.value_or(TextId::NoAirState);
-    return solved;
-  }
-  PsychroParams params = ParamsOf(preferences);
-  solved.Loads = LoadsOf(&params, streams.front().State, to.State, streams.front().MassFlowKgPerS);
-  return solved;
 }
 
 std::string NextPointName(const std::vector<StatePoint>& points) {

@@ -70,13 +70,19 @@ class FakePlatform final : public Platform {
     return SaveChangesAnswer;
   }
   // The answers to the questions for numbers and choices, taken in turn; none left: cancelled.
+  // AcceptNumber answers with the number the question starts from, as Enter does.
+  static constexpr double AcceptNumber = -1e300;
   QList<double> Numbers;
   QList<int> Choices;
   QStringList NumberLabels;
-  std::optional<double> AskNumber(QWidget*, const QString&, const QString& label, double) override {
+  QList<double> NumbersOffered;
+  std::optional<double> AskNumber(QWidget*, const QString&, const QString& label,
+                                  double value) override {
     NumberLabels << label;
+    NumbersOffered << value;
     if (Numbers.isEmpty()) return std::nullopt;
-    return Numbers.takeFirst();
+    const double answer = Numbers.takeFirst();
+    return answer == AcceptNumber ? value : answer;
   }
   std::optional<int> AskChoice(QWidget*, const QString&, const QString&,
                                const QStringList&) override {

@@ -4,6 +4,7 @@
 
 #include "i18n/process_texts.h"
 #include "i18n/project_texts.h"
+#include "i18n/system_texts.h"
 #include "i18n/title_text.h"
 #include "i18n/translation_data.h"
 
@@ -40,6 +41,7 @@ void ExpectEveryLanguage(const Rows& rows, const char* table) {
 TEST(TextTables, EveryTextExistsInEveryLanguage) {
   ExpectEveryLanguage(ProjectTextRows, "projects");
   ExpectEveryLanguage(ProcessTextRows, "processes");
+  ExpectEveryLanguage(SystemTextRows, "air systems");
   ExpectEveryLanguage(TranslationRows, "window");
 }
 

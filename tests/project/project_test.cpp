@@ -39,12 +39,12 @@ TEST(ProjectFile, ReadsBackEveryFieldItWrote) {
 }
 
 // A file from a newer version: what this version knows is read, and what it does not know
-// (a project's zones, a point's colour, a process's kind) is written back with the newer
-// version number.
+// (a project's zones, a point's colour, a process's kind) is written back, under the version
+// that what this version knows of it needs.
 TEST(ProjectFile, KeepsWhatANewerVersionWrote) {
   const std::string newer = R"j({
   "format": "vaporin-project",
-  "version": 2,
+  "version": 3,
   "pressure_pa": 101325,
   "points": [
     {"name": "A", "note": "", "colour": "#c00",
@@ -57,15 +57,17 @@ TEST(ProjectFile, KeepsWhatANewerVersionWrote) {
 })j";
   const ProjectRead read = ParseProject(newer);
   ASSERT_TRUE(read.Project) << read.Problem;
-  EXPECT_EQ(read.Project->FormatVersion, 2);
+  EXPECT_EQ(read.Project->FormatVersion, 3);
   EXPECT_EQ(read.Project->Points[0].Inputs[1], (PointInput{EditBox::RH, 50.0}));
   const std::string written = ProjectText(*read.Project);
-  EXPECT_NE(written.find("\"version\": 2"), std::string::npos);
+  EXPECT_NE(written.find("\"version\": 1"), std::string::npos);
   EXPECT_NE(written.find("\"colour\": \"#c00\""), std::string::npos);
   EXPECT_NE(written.find("\"kind\": \"heating\""), std::string::npos);
   EXPECT_NE(written.find("\"zones\""), std::string::npos);
   EXPECT_EQ(read.Project->Processes.size(), 1u);
-  EXPECT_EQ(*ParseProject(written).Project, *read.Project);
+  Project again = *ParseProject(written).Project;
+  again.FormatVersion = read.Project->FormatVersion;
+  EXPECT_EQ(again, *read.Project);
 }
 
 // Processes name their points: a mixing of two into a third with an airflow each, a coil from
@@ -96,6 +98,93 @@ TEST(ProjectFile, KeepsProcessesBetweenNamedPoints) {
             "processes[0].flows[0]: no airflow unit is named \"gpm\"");
   EXPECT_EQ(replaced("\"value\": 1.5", "\"value\": -1.5"),
             "processes[1].flows[0]: an airflow of zero or more is needed");
+}
+
+// Version 2 keeps how derived points are made: the example of docs/examples reads with M and S
+// derived, the coil carrying its flow and the reheat built to 18 °C; it is written back as
+// version 2 field for field. A project with nothing derived stays version 1, which older
+// readers take.
+TEST(ProjectFile, KeepsHowDerivedPointsAreMade) {
+  const ProjectRead read = ReadProject(std::string(VAPORIN_EXAMPLES) + "/summer-design.vaporin");
+  ASSERT_TRUE(read.Project) << read.Problem;
+  const Project& project = *read.Project;
+  EXPECT_EQ(project.FormatVersion, 2);
+  std::vector<bool> derived;
+  for (const StatePoint& point : project.Points) derived.push_back(point.Derived);
+  EXPECT_EQ(derived, (std::vector<bool>{false, false, true, false, true}));
+  ASSERT_EQ(project.Processes.size(), 3u);
+  EXPECT_TRUE(project.Processes[0].Mixing());
+  EXPECT_TRUE(project.Processes[1].CarriesFlow());
+  EXPECT_FALSE(project.Processes[1].By);
+  EXPECT_EQ(project.Processes[2].By, (NextPointRequest{NextBy::DryBulbAtRatio, 18.0}));
+
+  const std::string text = ProjectText(project);
+  EXPECT_NE(text.find("\"version\": 2"), std::string::npos);
+  EXPECT_EQ(*ParseProject(text).Project, project);
+  EXPECT_EQ(text.find("\"flows\": []"), std::string::npos);
+  Project coil = project;
+  coil.Processes[2].By = NextPointRequest{NextBy::Coil, 11.5, 0.1};
+  const std::string coilText = ProjectText(coil);
+  EXPECT_NE(coilText.find("\"by\": \"coil\""), std::string::npos);
+  EXPECT_NE(coilText.find("\"adp\": 11.5"), std::string::npos);
+  EXPECT_EQ(*ParseProject(coilText).Project, coil);
+  EXPECT_NE(ProjectText(ThreePoints()).find("\"version\": 1"), std::string::npos);
+}
+
+// A version-2 file that says one thing twice or builds what cannot be built is refused, naming
+// the field.
+TEST(ProjectFile, RefusesARecipeThatCannotHold) {
+  const std::string points = R"j("points": [
+    {"name": "A", "inputs": [{"quantity": "db", "unit": "°C", "value": 25},
+                             {"quantity": "rh", "unit": "%", "value": 50}]},
+    {"name": "B", "inputs": [{"quantity": "db", "unit": "°C", "value": 30},
+                             {"quantity": "rh", "unit": "%", "value": 40}]},
+    {"name": "M"}])j";
+  auto with = [&](const std::string& processes, const std::string& version = "2") {
+    return R"j({"format": "vaporin-project", "version": )j" + version +
+           R"j(, "pressure_pa": 101325, )j" + points + R"j(, "processes": [)j" + processes + "]}";
+  };
+  const std::string heatAToM = R"j({"from": ["A"], "to": "M", "by": "dry_bulb",
+                                    "target": {"db": 30}})j";
+  const struct {
+    const char* name;
+    std::string text;
+    const char* problem;
+  } cases[] = {
+      {"a mixing that builds", with(R"j({"from": ["A", "B"], "to": "M", "by": "dry_bulb",
+          "target": {"db": 30}, "flows": [{"value": 1, "unit": "kg/s"},
+                                          {"value": 1, "unit": "kg/s"}]})j"),
+       "processes[0].by: a mixing builds its point by mixing"},
+      {"a mixing without flows", with(R"j({"from": ["A", "B"], "to": "M"})j"),
+       "processes[0]: no \"flows\""},
+      {"building an entered point",
+       with(R"j({"from": ["A"], "to": "B", "by": "dry_bulb", "target": {"db": 30}})j"),
+       "processes[0].by: \"B\" has inputs of its own"},
+      {"an unknown way", with(R"j({"from": ["A"], "to": "M", "by": "magic", "target": {}})j"),
+       "processes[0].by: no way to build a point is named \"magic\""},
+      {"a coil without its bypass factor",
+       with(R"j({"from": ["A"], "to": "M", "by": "coil", "target": {"adp": 10}})j"),
+       "processes[0].target: no \"bypass\""},
+      {"a bypass factor past 1",
+       with(R"j({"from": ["A"], "to": "M", "by": "coil", "target": {"adp": 10, "bypass": 1.5}})j"),
+       "processes[0].target.bypass: a factor from 0 to 1 is needed"},
+      {"a sensible heat ratio of 0",
+       with(R"j({"from": ["A"], "to": "M", "by": "shr", "target": {"db": 20, "shr": 0}})j"),
+       "processes[0].target.shr: a ratio above 0 and up to 1 is needed"},
+      {"a target that is text",
+       with(R"j({"from": ["A"], "to": "M", "by": "steam_rh", "target": {"rh": "60"}})j"),
+       "processes[0].target.rh: a number is needed"},
+      {"a point made twice", with(heatAToM + ", " + heatAToM),
+       "processes[1].to: \"M\" is made by processes[0] already"},
+      {"no version", with(heatAToM, "0"), "version: 0 is no version of the format"},
+  };
+  for (const auto& c : cases) {
+    const ProjectRead read = ParseProject(c.text);
+    EXPECT_FALSE(read.Project) << c.name;
+    EXPECT_EQ(read.Problem.rfind(c.problem, 0), 0u) << c.name << ": " << read.Problem;
+  }
+  // The same points and one way of building M read as they should.
+  EXPECT_TRUE(ParseProject(with(heatAToM)).Project);
 }
 
 // What cannot be read is said, with where: a line and column for broken JSON (counted by hand:

@@ -1,7 +1,9 @@
 #include "chart/chart_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -36,6 +38,10 @@ constexpr double PointRadiusPx = 4.0;
 constexpr double PointLabelSizePx = 11.0;
 constexpr double PointLabelOffsetPx = 6.0;
 constexpr double SegmentLabelSizePx = 10.0;
+constexpr double MinSegmentLabelSizePx = 8.0;  // a process's label set smaller before left out
+constexpr double SegmentLabelGapPx = 3.0;      // from the process's line to its label's box
+// How far from its line a process's label may go on a leader line, tried in turn.
+constexpr std::array<double, 4> LeaderReachesPx = {18.0, 30.0, 45.0, 60.0};
 constexpr double CaptionSizePx = 10.0;
 constexpr double TitleBaselinePx = 26.0;
 constexpr double ScaleGapPx = 16.0;  // plot edge to a scale's baseline, or start
@@ -152,12 +158,18 @@ class SceneBuilder {
   }
 
   // Where the text last added may go instead, in order, when it does not fit where it is.
-  void OrElse(std::vector<std::pair<PixelPoint, TextAnchor>> places) {
-    elsewhere_.back() = std::move(places);
-  }
+  struct Place {
+    PixelPoint At;
+    TextAnchor Anchor;
+    double SizePx;
+    // Set away from what it names: a thin line from the text's box to this point.
+    std::optional<PixelPoint> LeaderTo = std::nullopt;
+  };
+  void OrElse(std::vector<Place> places) { elsewhere_.back() = std::move(places); }
 
-  // No two texts overlap and none leaves the drawing, at any size: by rank, a text that would
-  // overlap one kept before it, or not fit, is left out. The rest keep their drawing order.
+  // No two texts overlap, none is crossed by a process's line and none leaves the drawing, at
+  // any size: by rank, a text that would overlap one kept before it, or not fit, tries its other
+  // places and is left out where none fits. The rest keep their drawing order.
   void KeepTextsThatFit() {
     std::vector<size_t> order(scene_.Texts.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -172,27 +184,62 @@ class SceneBuilder {
       const bool inside = box.Left >= drawing.Left && box.Right() <= drawing.Right() &&
                           box.Top >= drawing.Top && box.Bottom() <= drawing.Bottom();
       const size_t first = legend_ && inLegend ? 1 : 0;
-      return inside && std::none_of(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.end(),
-                                    [&box](const PixelRect& other) { return Overlap(box, other); });
+      return inside &&
+             std::none_of(kept.begin() + static_cast<std::ptrdiff_t>(first), kept.end(),
+                          [&box](const PixelRect& other) { return Overlap(box, other); }) &&
+             std::none_of(processLines_.begin(), processLines_.end(), [&box](const auto& line) {
+               return Crosses(line.first, line.second, box);
+             });
     };
     for (const size_t i : order) {
       SceneText& text = scene_.Texts[i];
       if (text.Text.empty()) continue;
       const bool inLegend = ranks_[i] == Rank::Legend;
       PixelRect box = TextBox(text);
-      for (size_t place = 0; !fits(box, inLegend) && place < elsewhere_[i].size(); ++place) {
-        std::tie(text.At, text.Anchor) = elsewhere_[i][place];
+      std::optional<PixelPoint> leaderTo;
+      // A leader line may cross no text kept before it either.
+      auto placed = [&] {
+        if (!fits(box, inLegend)) return false;
+        if (!leaderTo) return true;
+        const auto [from, to] = LeaderOf(box, *leaderTo);
+        return std::none_of(kept.begin(), kept.end(),
+                            [&](const PixelRect& other) { return Crosses(from, to, other); });
+      };
+      for (size_t place = 0; !placed() && place < elsewhere_[i].size(); ++place) {
+        const Place& other = elsewhere_[i][place];
+        text.At = other.At;
+        text.Anchor = other.Anchor;
+        text.SizePx = other.SizePx;
+        leaderTo = other.LeaderTo;
         box = TextBox(text);
       }
-      if (!fits(box, inLegend)) continue;
+      if (!placed()) continue;
       kept.push_back(box);
       keep[i] = true;
+      if (leaderTo) {
+        const auto [from, to] = LeaderOf(box, *leaderTo);
+        scene_.Paths.push_back({Ink::Point, {from, to}, false, true});
+        processLines_.emplace_back(from, to);
+      }
     }
     std::vector<SceneText> texts;
     for (size_t i = 0; i < scene_.Texts.size(); ++i) {
       if (keep[i]) texts.push_back(std::move(scene_.Texts[i]));
     }
     scene_.Texts = std::move(texts);
+  }
+
+  // A leader line: from the middle of the box's side facing `to`, to it.
+  static std::pair<PixelPoint, PixelPoint> LeaderOf(const PixelRect& box, PixelPoint to) {
+    PixelPoint from{box.Left + box.Width / 2, box.Top + box.Height / 2};
+    if (to.Y >= box.Bottom()) {
+      from.Y = box.Bottom();
+    } else if (to.Y <= box.Top) {
+      from.Y = box.Top;
+    } else {
+      from.X = to.X < box.Left ? box.Left : box.Right();
+    }
+    return {from, to};
   }
 
   std::vector<PixelPoint> Pixels(const std::vector<ChartPoint>& points) const {
@@ -354,13 +401,24 @@ class SceneBuilder {
     const bool roomOnTheRight = at.X + MarkerLabelRoomPx <= scene_.Plot.Right();
     // Below the marker when above it would leave the plot.
     const bool roomAbove = at.Y - MarkerLabelOffsetPx - MarkerLabelSizePx >= scene_.Plot.Top;
-    AddText(
-        marker.Label,
-        {roomOnTheRight ? at.X + MarkerLabelOffsetPx : at.X - MarkerLabelOffsetPx,
-         roomAbove ? at.Y - MarkerLabelOffsetPx : at.Y + MarkerLabelOffsetPx + MarkerLabelSizePx},
-        MarkerLabelSizePx, roomOnTheRight ? TextAnchor::Start : TextAnchor::End, Ink::Marker,
-        Rank::Marker)
+    const double right = at.X + MarkerLabelOffsetPx;
+    const double left = at.X - MarkerLabelOffsetPx;
+    const double above = at.Y - MarkerLabelOffsetPx;
+    const double below = at.Y + MarkerLabelOffsetPx + MarkerLabelSizePx;
+    AddText(marker.Label, {roomOnTheRight ? right : left, roomAbove ? above : below},
+            MarkerLabelSizePx, roomOnTheRight ? TextAnchor::Start : TextAnchor::End, Ink::Marker,
+            Rank::Marker)
         .Bold = true;
+    // Clear of a process's line through the corner first chosen.
+    OrElse({{{roomOnTheRight ? right : left, roomAbove ? below : above},
+             roomOnTheRight ? TextAnchor::Start : TextAnchor::End,
+             MarkerLabelSizePx},
+            {{roomOnTheRight ? left : right, roomAbove ? above : below},
+             roomOnTheRight ? TextAnchor::End : TextAnchor::Start,
+             MarkerLabelSizePx},
+            {{roomOnTheRight ? left : right, roomAbove ? below : above},
+             roomOnTheRight ? TextAnchor::End : TextAnchor::Start,
+             MarkerLabelSizePx}});
   }
 
   // A dot with its name beside it, up and to the right, or to the left near the right edge.
@@ -374,11 +432,17 @@ class SceneBuilder {
     const double below = at.Y + PointLabelOffsetPx + PointLabelSizePx * 0.8;
     AddText(point.Label, {roomOnTheRight ? right : left, above}, PointLabelSizePx,
             roomOnTheRight ? TextAnchor::Start : TextAnchor::End, Ink::Point, Rank::Point);
-    // Beside a neighbour's name, the other corners of the dot.
-    OrElse({{{left, above}, TextAnchor::End},
-            {{right, below}, TextAnchor::Start},
-            {{left, below}, TextAnchor::End},
-            {{right, above}, TextAnchor::Start}});
+    // Beside a neighbour's name or a process's line, the other corners of the dot; then straight
+    // above, below or beside it, where the lines into a dot leave room.
+    const double middle = at.Y + PointLabelSizePx * 0.3;
+    OrElse({{{left, above}, TextAnchor::End, PointLabelSizePx},
+            {{right, below}, TextAnchor::Start, PointLabelSizePx},
+            {{left, below}, TextAnchor::End, PointLabelSizePx},
+            {{right, above}, TextAnchor::Start, PointLabelSizePx},
+            {{at.X, above - PointRadiusPx}, TextAnchor::Middle, PointLabelSizePx},
+            {{at.X, below + PointRadiusPx}, TextAnchor::Middle, PointLabelSizePx},
+            {{left - PointRadiusPx, middle}, TextAnchor::End, PointLabelSizePx},
+            {{right + PointRadiusPx, middle}, TextAnchor::Start, PointLabelSizePx}});
   }
 
   void AddSegment(const ChartSegmentSpec& segment) {
@@ -391,11 +455,66 @@ class SceneBuilder {
     if (!segment.Mixing &&
         std::hypot(to.X - from.X, to.Y - from.Y) > PointRadiusPx + ArrowLengthPx) {
       AddArrow(to, to.X - from.X, to.Y - from.Y, PointRadiusPx, Ink::Point);
+      // The arrow's head hides a text as its line would.
+      const std::vector<PixelPoint>& head = scene_.Paths.back().Points;
+      for (size_t i = 0; i < head.size(); ++i) {
+        processLines_.emplace_back(head[i], head[(i + 1) % head.size()]);
+      }
     }
-    if (!segment.Label.empty()) {
-      AddText(segment.Label, {(from.X + to.X) / 2 + PointLabelOffsetPx, (from.Y + to.Y) / 2},
-              SegmentLabelSizePx, TextAnchor::Start, Ink::Point, Rank::Segment);
+    processLines_.emplace_back(from, to);
+    if (!segment.Label.empty()) AddSegmentLabel(segment.Label, from, to);
+  }
+
+  // Beside its line, never on it: above or below the middle of a line that runs across, to its
+  // left or right where it runs up, as far off as the line's slope over the label's size needs;
+  // then further along, on either side, and last set smaller.
+  void AddSegmentLabel(const std::string& label, PixelPoint from, PixelPoint to) {
+    const double dx = to.X - from.X;
+    const double dy = to.Y - from.Y;
+    const bool across = std::abs(dx) >= std::abs(dy);
+    std::vector<Place> places;
+    for (const double size : {SegmentLabelSizePx, MinSegmentLabelSizePx}) {
+      // The box of the label with its baseline's start at the origin.
+      const PixelRect box = TextBox({label, {0, 0}, size, TextAnchor::Start, Ink::Point});
+      for (const double share : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+        const PixelPoint at{from.X + dx * share, from.Y + dy * share};
+        if (across) {
+          // The line climbs |dy/dx| for each pixel across, over half the label's width.
+          const double clear = std::abs(dy / dx) * box.Width / 2 + SegmentLabelGapPx;
+          const double overBaseline = box.Bottom();  // the descent below the baseline
+          places.push_back({{at.X, at.Y - clear - overBaseline}, TextAnchor::Middle, size});
+          places.push_back({{at.X, at.Y + clear - box.Top}, TextAnchor::Middle, size});
+        } else {
+          const double clear = std::abs(dx / dy) * box.Height / 2 + SegmentLabelGapPx;
+          const double baseline = at.Y - box.Top - box.Height / 2;
+          places.push_back({{at.X + clear, baseline}, TextAnchor::Start, size});
+          places.push_back({{at.X - clear, baseline}, TextAnchor::End, size});
+        }
+      }
     }
+    // Last, further off in any direction, with a leader line to a point of the line.
+    const PixelRect small =
+        TextBox({label, {0, 0}, MinSegmentLabelSizePx, TextAnchor::Start, Ink::Point});
+    constexpr std::array<std::pair<double, double>, 8> Directions = {
+        {{0, -1}, {0, 1}, {1, 0}, {-1, 0}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}}};
+    for (const double share : {0.5, 0.3, 0.7}) {
+      const PixelPoint target{from.X + dx * share, from.Y + dy * share};
+      for (const double away : LeaderReachesPx) {
+        for (const auto& [ux, uy] : Directions) {
+          // The box's centre, its near side `away` from the line's point.
+          const double cx = target.X + ux * (away + small.Width / 2);
+          const double cy = target.Y + uy * (away + small.Height / 2);
+          places.push_back({{cx, cy - small.Top - small.Height / 2},
+                            TextAnchor::Middle,
+                            MinSegmentLabelSizePx,
+                            target});
+        }
+      }
+    }
+    const Place first = places.front();
+    AddText(label, first.At, first.SizePx, first.Anchor, Ink::Point, Rank::Segment);
+    places.erase(places.begin());
+    OrElse(std::move(places));
   }
 
   // A filled triangle `tip` pixels short of `at`, pointing along (dx, dy) in pixels.
@@ -472,9 +591,11 @@ class SceneBuilder {
   ChartMapping map_;
   std::string_view separator_;
   ChartScene scene_{};
-  std::optional<PixelRect> legend_;  // the legend's box, which no other text may cover
-  std::vector<Rank> ranks_;          // of scene_.Texts, one each
-  std::vector<std::vector<std::pair<PixelPoint, TextAnchor>>> elsewhere_;  // the same
+  std::optional<PixelRect> legend_;            // the legend's box, which no other text may cover
+  std::vector<Rank> ranks_;                    // of scene_.Texts, one each
+  std::vector<std::vector<Place>> elsewhere_;  // the same
+  // The processes' lines, which no text may cross, its own label's included.
+  std::vector<std::pair<PixelPoint, PixelPoint>> processLines_;
 };
 }  // namespace
 
@@ -509,6 +630,29 @@ PixelRect TextBox(const SceneText& text) {
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
   return a.Left < b.Right() && b.Left < a.Right() && a.Top < b.Bottom() && b.Top < a.Bottom();
+}
+
+bool Crosses(PixelPoint a, PixelPoint b, const PixelRect& box) {
+  // The shares of the way from a to b inside the box's band on each axis; the line crosses the
+  // box where the two overlap.
+  double enter = 0.0;
+  double leave = 1.0;
+  const std::array<double, 2> starts = {a.X, a.Y};
+  const std::array<double, 2> steps = {b.X - a.X, b.Y - a.Y};
+  const std::array<double, 2> lows = {box.Left, box.Top};
+  const std::array<double, 2> highs = {box.Right(), box.Bottom()};
+  for (size_t axis = 0; axis < 2; ++axis) {
+    if (steps[axis] == 0.0) {
+      if (starts[axis] <= lows[axis] || starts[axis] >= highs[axis]) return false;
+      continue;
+    }
+    const double first = (lows[axis] - starts[axis]) / steps[axis];
+    const double second = (highs[axis] - starts[axis]) / steps[axis];
+    enter = std::max(enter, std::min(first, second));
+    leave = std::min(leave, std::max(first, second));
+    if (enter >= leave) return false;
+  }
+  return true;
 }
 
 const InkStyle& StyleOf(Ink ink) { return InkStyles[static_cast<size_t>(ink)]; }

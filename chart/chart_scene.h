@@ -106,6 +106,8 @@ PixelRect TextBox(const SceneText& text);
 
 // Whether two boxes share any area.
 bool Overlap(const PixelRect& a, const PixelRect& b);
+// Whether the straight line from `a` to `b` passes through the inside of `box`.
+bool Crosses(PixelPoint a, PixelPoint b, const PixelRect& box);
 
 // A process drawn between two states: a line with an arrow at its end and a short label, or a
 // dashed line without an arrow (the mixing of two airstreams).

@@ -138,6 +138,71 @@ TEST(LabelPlacement, TheLegendStaysAtEverySizeAReportUses) {
   }
 }
 
+// Every process keeps its label at every size a report uses, in every language, and no text is
+// crossed by a process's line, its own label's included: the summer design's chain (a mixing,
+// a coil and a reheat that run close together below the mix), and a short chain of two coils.
+TEST(LabelPlacement, EveryProcessIsLabelledAndNoTextIsCrossedByAProcessLine) {
+  const ChartMark outdoor{33.0, 0.01508, "OA"}, ret{24.0, 0.00930, "RA"},
+      mixed{26.20, 0.01070, "M"}, coil{13.0, 0.00886, "C"}, supply{18.0, 0.00886, "S"},
+      warm{26.0, 0.0105, "A"}, cool{24.0, 0.0097, "B"}, cold{22.0, 0.0090, "D"};
+  using Segment = PsychroChart::Segment;
+  const std::vector<std::pair<std::vector<ChartMark>, std::vector<Segment>>> chains = {
+      {{outdoor, ret, mixed, coil, supply},
+       {{outdoor, ret, true, {}},
+        {mixed, coil, false, "-46.830 kW"},
+        {coil, supply, false, "13.151 kW"}}},
+      {{warm, cool, cold}, {{warm, cool, false, "-2.1 kW"}, {cool, cold, false, "-1.9 kW"}}},
+  };
+  const Size sizes[] = {{400, 300}, {500, 400}, {900, 600}, {1200, 800}};
+  for (const char* code : {"en", "de", "ja"}) {
+    Preferences preferences;
+    PsychroChart chart;
+    SetUpChart(chart, preferences, TitlesIn(code),
+               std::string(TextIn(TextId::PsychrometricChart, code)));
+    chart.SetMark(ChartMark{26.20, 0.01070, "26.20 °C, 50.35 %"});
+    for (const auto& [points, segments] : chains) {
+      chart.SetPoints(points);
+      chart.SetSegments(segments);
+      for (const Size size : sizes) {
+        SCOPED_TRACE(std::string(code) + " " + std::to_string(size.Width) + "x" +
+                     std::to_string(size.Height) + " " + points.front().Label);
+        const ChartScene scene = chart.Scene(size.Width, size.Height);
+        for (const Segment& segment : segments) {
+          if (segment.Label.empty()) continue;
+          EXPECT_EQ(std::count_if(scene.Texts.begin(), scene.Texts.end(),
+                                  [&](const SceneText& t) { return t.Text == segment.Label; }),
+                    1)
+              << segment.Label;
+        }
+        for (const ScenePath& path : scene.Paths) {
+          if (path.Kind != Ink::Point || path.Filled || path.Points.size() != 2) continue;
+          for (const SceneText& text : scene.Texts) {
+            EXPECT_FALSE(Crosses(path.Points[0], path.Points[1], TextBox(text))) << text.Text;
+          }
+        }
+      }
+    }
+  }
+}
+
+// A line crosses a box where any part of it lies inside: through it, from inside, along an
+// edge's inside; not where it only touches an edge or passes by.
+TEST(LabelPlacement, TellsWhetherALineCrossesABox) {
+  const PixelRect box{10, 10, 20, 10};  // x 10..30, y 10..20
+  const struct {
+    PixelPoint A, B;
+    bool Crosses;
+  } cases[] = {
+      {{0, 15}, {40, 15}, true},  {{20, 15}, {50, 50}, true},  {{0, 0}, {40, 30}, true},
+      {{0, 10}, {40, 10}, false}, {{20, 20}, {20, 40}, false}, {{0, 0}, {5, 40}, false},
+      {{31, 0}, {31, 40}, false}, {{0, 25}, {40, 25}, false},  {{5, 12}, {9, 18}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Crosses(c.A, c.B, box), c.Crosses)
+        << c.A.X << "," << c.A.Y << " to " << c.B.X << "," << c.B.Y;
+  }
+}
+
 }  // namespace
 }  // namespace vaporin
 

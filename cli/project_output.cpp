@@ -208,7 +208,7 @@ void PrintChains(const SolvedProject& solved, const Options& options,
       case OutputFormat::Csv: {
         std::string indices;
         for (const size_t q : chain.Processes) {
-          indices += (indices.empty() ? "" : " ") + std::to_string(q + 1);
+          indices += (indices.empty() ? "" : " ") + std::to_string(q);
         }
         out << CsvCell(name) << ',' << indices << ',' << t.Heating << ',' << t.CoolingSensible
             << ',' << t.CoolingLatent << ',' << t.Humidifying << ',' << t.Condensate << ','

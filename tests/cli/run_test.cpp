@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
@@ -776,6 +777,79 @@ TEST(ProjectCommand, PrintsTheProcessesAfterThePoints) {
   EXPECT_NE(text.Out.find("\nProcesses\nOutdoor + Return -> Mixed: mixing, 2.5808 kg/s\n"),
             std::string::npos)
       << text.Out;
+}
+
+// The summer design of docs/examples through vaporin-calc: M and S derived, the coil and the
+// reheat carrying the mix's dry air; at sea level and at 1,600 m, against the hand calculation of
+// tests/project/air_system_test.cpp (loads within 0.2 %: the enthalpy's constants differ in the
+// fourth digit from the handbook's). At 1,600 m --altitude solves the chain again from its
+// recipes: the mix is W = 0.01323, not the 0.01070 it has at sea level.
+TEST(ProjectCommand, SolvesAChainFromItsRecipesAtThePressureAsked) {
+  const std::string file = std::string(VAPORIN_EXAMPLES) + "/summer-design.vaporin";
+  const struct {
+    std::vector<std::string> Pressure;
+    double MixRatio, MassFlow, CoilTotal, Shr, Adp, Bypass, Reheat, Condensate;
+  } cases[] = {
+      {{}, 0.010700, 2.57615, -46.874, 0.744, 11.975, 0.072, 13.170, 17.083},
+      {{"--altitude", "1600"}, 0.013230, 2.11508, -41.869, 0.687, 11.945, 0.074, 10.851, 18.660},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"--project", file, "--format", "json"};
+    arguments.insert(arguments.end(), c.Pressure.begin(), c.Pressure.end());
+    const Outcome outcome = RunWith(arguments);
+    ASSERT_EQ(outcome.Status, ExitSolved) << outcome.Err;
+    const nlohmann::json json = nlohmann::json::parse(outcome.Out);
+    SCOPED_TRACE(outcome.Out);
+    const nlohmann::json& mix = json["points"][2];
+    EXPECT_EQ(mix["name"], "M");
+    EXPECT_NEAR(mix["sh"].get<double>(), c.MixRatio, 1e-5);
+    const nlohmann::json& coil = json["processes"][1];
+    const nlohmann::json& reheat = json["processes"][2];
+    auto near = [](const nlohmann::json& value, double expected, double relative) {
+      EXPECT_NEAR(value.get<double>(), expected, std::abs(expected) * relative) << value;
+    };
+    near(coil["mass_flow"], c.MassFlow, 0.002);
+    EXPECT_EQ(coil["carried"], true);
+    near(coil["total"], c.CoilTotal, 0.002);
+    EXPECT_NEAR(coil["shr"].get<double>(), c.Shr, 0.002);
+    EXPECT_NEAR(coil["adp"].get<double>(), c.Adp, 0.02);
+    EXPECT_NEAR(coil["bypass"].get<double>(), c.Bypass, 0.002);
+    near(reheat["total"], c.Reheat, 0.002);
+    EXPECT_EQ(reheat["kind"], "sensible_heating");
+    const nlohmann::json& chain = json["chains"][0];
+    EXPECT_EQ(chain["from"], nlohmann::json::array({"OA", "RA"}));
+    EXPECT_EQ(chain["to"], nlohmann::json::array({"S"}));
+    EXPECT_EQ(chain["processes"], nlohmann::json::array({0, 1, 2}));
+    near(chain["heating"], c.Reheat, 0.002);
+    near(chain["condensate"], c.Condensate, 0.003);
+    EXPECT_EQ(chain["left_out"], 0);
+  }
+  const Outcome text = RunWith({"--project", file});
+  EXPECT_NE(text.Out.find("\nTotals\nOA + RA -> S: heating 13.151 kW, cooling 34.840 kW sensible "
+                          "and 11.990 kW latent, humidifying water 0.000 kg/h, condensate 17.090 "
+                          "kg/h\n"),
+            std::string::npos)
+      << text.Out;
+  const Outcome csv = RunWith({"--project", file, "--format", "csv"});
+  EXPECT_NE(csv.Out.find("\n\nchain,processes,heating,cooling_sensible,cooling_latent,"
+                         "humidifying_water,condensate,left_out\nOA + RA -> S,0 1 2,13.151,"),
+            std::string::npos)
+      << csv.Out;
+}
+
+// vaporin-calc's chart draws a project's processes as the window's does: the mixing's dashed
+// line, and each process's line with its total heat as its label.
+TEST(ProjectCommand, DrawsTheProcessesOnTheChart) {
+  const Folder folder;
+  const std::string chart = folder.File("design.svg");
+  const std::string file = std::string(VAPORIN_EXAMPLES) + "/summer-design.vaporin";
+  for (const char* size : {"1200x800", "400x300"}) {
+    ASSERT_EQ(RunWith({"--project", file, "--chart", chart, "--size", size}).Status, ExitSolved);
+    const std::string svg = Contents(chart);
+    EXPECT_NE(svg.find(">-46.830 kW</text>"), std::string::npos) << size;
+    EXPECT_NE(svg.find(">13.151 kW</text>"), std::string::npos) << size;
+    EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos) << size;
+  }
 }
 
 TEST(ProcessCommand, UsageErrorsSayWhatIsWrong) {

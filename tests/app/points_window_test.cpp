@@ -292,6 +292,130 @@ class PointsWindowTest : public OpenWindowTest {
     QVERIFY(!segments[1].Mixing);
   }
 
+  // The summer design built through the keys as an engineer would: outdoor air 33 °C / 24 °C wet
+  // bulb and return air 24 °C / 50 % mixed (Ctrl+M, 2,000 and 6,000 m³/h), the mix joined to
+  // the coil's leaving state 13 °C / 95 % (Ctrl+P, the airflow offered as it arrives, taken with
+  // Enter), then reheated to 18 °C (Ctrl+Shift+N, the same). Checked against the hand values of
+  // tests/project/air_system_test.cpp (loads within 0.2 %): the mix 26.20 °C, 2.5762 kg/s of dry
+  // air, the coil -46.87 kW, the reheat 13.17 kW with the 7,625 m³/h the dry air makes at the
+  // coil's leaving state; then the altitude set to 1,600 m: the mix W 0.01323, the coil
+  // -41.87 kW and the reheat 10.85 kW, as the chain built there gives.
+  void buildsAChainThatCarriesItsAirflowAndFollowsThePressure() {
+    StartProject();
+    auto keep = [this](QLineEdit* second, const QString& dryBulb, const QString& value) {
+      BackToTheMainWindow();
+      QTest::keyClick(Form().DB, Qt::Key_Escape);
+      WindowDriver::Type(Form().DB, dryBulb);
+      WindowDriver::Enter(Form().DB);
+      WindowDriver::Type(second, value);
+      WindowDriver::Enter(second);
+      driver_->LetTheTimerTick();
+      QTest::keyClick(Form().windowHandle(), Qt::Key_D, Qt::ControlModifier);
+      QVERIFY(QTest::qWaitForWindowExposed(&Points(), WindowTestTimeoutMs));
+    };
+    keep(Form().WB, QStringLiteral("33"), QStringLiteral("24"));
+    keep(Form().RH, QStringLiteral("24"), QStringLiteral("50"));
+    keep(Form().RH, QStringLiteral("13"), QStringLiteral("95"));
+    auto selectTwo = [this](int upper, int lower) {
+      ClickRow(upper);
+      const QRect cell =
+          Table().visualItemRect(Table().item(lower, PointsWindow::FirstQuantityColumn));
+      QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+    };
+    selectTwo(0, 1);
+    driver_->Platform->Numbers = {2000.0, 6000.0};
+    PointsKey(Qt::Key_M, Qt::ControlModifier);
+    // The mix goes right after its streams, so that the list reads as the air flows.
+    QCOMPARE(Names(), (QStringList{"A", "B", "mix of A and B", "C"}));
+    QCOMPARE(Cell(2, PointsWindow::FirstQuantityColumn), QStringLiteral("26.20"));
+
+    selectTwo(2, 3);
+    driver_->Platform->Numbers = {FakePlatform::AcceptNumber};
+    PointsKey(Qt::Key_P, Qt::ControlModifier);
+    // The flow arriving at the mix is offered: 8,000 m³/h at the mix's own state.
+    QCOMPARE(driver_->Platform->NumberLabels.last(),
+             QStringLiteral("Airflow of mix of A and B, as it arrives [m³/h]"));
+    QVERIFY2(qAbs(driver_->Platform->NumbersOffered.last() - 8000.0) < 1.0,
+             qPrintable(QString::number(driver_->Platform->NumbersOffered.last())));
+
+    ClickRow(3);
+    driver_->Platform->Choices = {0};
+    driver_->Platform->Numbers = {18.0, FakePlatform::AcceptNumber};
+    PointsKey(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Names(), (QStringList{"A", "B", "mix of A and B", "C", "D"}));
+
+    QTableWidget& processes = *Points().ProcessTable;
+    QTableWidget& totals = *Points().TotalsTable;
+    auto number = [](QTableWidget& table, int row, int column) {
+      return table.item(row, column)->text().toDouble();
+    };
+    auto expectNear = [](double actual, double expected, double relative) {
+      QVERIFY2(qAbs(actual - expected) <= qAbs(expected) * relative,
+               qPrintable(QString::number(actual) + " / " + QString::number(expected)));
+    };
+    const struct {
+      double MixRatio, MassFlow, Coil, Reheat, Condensate;
+    } seaLevel{0.010700, 2.57615, -46.874, 13.170, 17.083},
+        altitude{0.013230, 2.11508, -41.869, 10.851, 18.660};
+    for (const bool atSeaLevel : {true, false}) {
+      const auto& hand = atSeaLevel ? seaLevel : altitude;
+      QCOMPARE(processes.rowCount(), 3);
+      QCOMPARE(processes.item(1, 2)->text(), QStringLiteral("cooling and dehumidifying"));
+      expectNear(Cell(2, PointsWindow::FirstQuantityColumn + 3).toDouble(), hand.MixRatio, 0.0005);
+      expectNear(number(processes, 1, 4), hand.MassFlow, 0.002);
+      expectNear(number(processes, 1, 5), hand.Coil, 0.002);
+      expectNear(number(processes, 2, 4), hand.MassFlow, 0.002);
+      expectNear(number(processes, 2, 5), hand.Reheat, 0.002);
+      QVERIFY2(processes.item(2, 3)->text().endsWith(QStringLiteral(" m³/h (carried)")),
+               qPrintable(processes.item(2, 3)->text()));
+      QCOMPARE(totals.rowCount(), 1);
+      QCOMPARE(totals.item(0, 0)->text(), QStringLiteral("A + B \u2192 D"));
+      expectNear(number(totals, 0, 1), hand.Reheat, 0.002);
+      expectNear(number(totals, 0, 5), hand.Condensate, 0.003);
+      if (!atSeaLevel) break;
+      // At sea level the dry air makes 7,625 m³/h at the coil's leaving state.
+      QCOMPARE(processes.item(2, 3)->text(), QStringLiteral("7625 m³/h (carried)"));
+      BackToTheMainWindow();
+      QTest::mouseClick(Form().Set_Button1, Qt::LeftButton);
+      QLineEdit* altitudeBox = Form().Panel_Con->EAlt;
+      altitudeBox->setFocus(Qt::MouseFocusReason);
+      altitudeBox->selectAll();
+      QTest::keyClicks(altitudeBox, QStringLiteral("1600"));
+      QTest::keyClick(altitudeBox, Qt::Key_Return);
+      QVERIFY(!Form().Panel_Con->isVisible());
+    }
+  }
+
+  // A mixing that cannot be is refused with its own reason (as the error box shows it, a full
+  // stop after a letter) and adds nothing: streams whose flows
+  // add up to nothing, and two saturated streams far apart, whose mixture lies in fog.
+  void aMixingWithoutFlowOrInFogIsRefusedWithItsReason_data() {
+    QTest::addColumn<QString>("hot");
+    QTest::addColumn<QList<double>>("flows");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no flow") << QStringLiteral("32") << QList<double>{0.0, 0.0}
+                             << QStringLiteral("The streams' flows add up to nothing.");
+    QTest::newRow("fog") << QStringLiteral("45") << QList<double>{1000.0, 1000.0}
+                         << QStringLiteral("The mixture lies past saturation (fog)");
+  }
+
+  void aMixingWithoutFlowOrInFogIsRefusedWithItsReason() {
+    QFETCH(QString, hot);
+    QFETCH(QList<double>, flows);
+    QFETCH(QString, reason);
+    StartProject();
+    KeepState(hot, QStringLiteral("95"));
+    KeepState(QStringLiteral("-10"), QStringLiteral("95"));
+    ClickRow(0);
+    const QRect second = Table().visualItemRect(Table().item(1, PointsWindow::FirstQuantityColumn));
+    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    driver_->Platform->Numbers = flows;
+    PointsKey(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(ErrorsShown, QStringList{reason});
+    ErrorsShown.clear();
+    QCOMPARE(Names(), (QStringList{"A", "B"}));
+  }
+
   // The unit panel's airflow and heat-load rows: they follow a change to or from °F, a choice
   // of the user's stands, and the processes are asked and shown in it.
   void asksAndShowsLoadsInThePanelsFlowAndPowerUnits() {

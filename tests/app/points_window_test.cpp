@@ -387,8 +387,8 @@ class PointsWindowTest : public OpenWindowTest {
   }
 
   // A mixing that cannot be is refused with its own reason (as the error box shows it, a full
-  // stop after a letter) and adds nothing: streams whose flows
-  // add up to nothing, and two saturated streams far apart, whose mixture lies in fog.
+  // stop after a letter) and adds nothing: streams whose flows add up to nothing, and two
+  // saturated streams far apart, whose mixture lies in fog.
   void aMixingWithoutFlowOrInFogIsRefusedWithItsReason_data() {
     QTest::addColumn<QString>("hot");
     QTest::addColumn<QList<double>>("flows");

@@ -170,15 +170,8 @@ void PointsWindow::ShowTable(const QStringList& headers, const std::vector<QStri
       shown << QString(header).replace(QStringLiteral(" ["), QStringLiteral("\n["));
     Table->setColumnCount(static_cast<int>(headers.size()));
     Table->setHorizontalHeaderLabels(shown);
-    const QFontMetrics metrics(Table->horizontalHeader()->font());
-    for (int c = 0; c < shown.size(); ++c) {
-      int width = c == NoteColumn ? NoteColumnWidth : MinColumnWidth;
-      for (const QString& line : shown[c].split(QLatin1Char('\n'))) {
-        width = std::max(width, metrics.horizontalAdvance(line) + HeaderPadding);
-      }
-      Table->setColumnWidth(c, width);
-    }
   }
+  FitColumnsToHeaders();
   Table->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const QStringList& cells = rows[static_cast<size_t>(r)];
@@ -205,6 +198,25 @@ void PointsWindow::ShowTable(const QStringList& headers, const std::vector<QStri
   if (current >= 0 && current < Table->rowCount()) Table->setCurrentCell(current, 0);
   Table->setUpdatesEnabled(true);
   filling_ = false;
+}
+
+void PointsWindow::FitColumnsToHeaders() {
+  // Each column at least as wide as its header's longer line, as the header's own style draws it
+  // (its font, margins and the room the last section stretches into), every time the table is
+  // filled: a header measured before the window was shown, or in another font, was cut off.
+  QHeaderView* header = Table->horizontalHeader();
+  for (int c = 0; c < Table->columnCount(); ++c) {
+    const int least = c == NoteColumn ? NoteColumnWidth : MinColumnWidth;
+    const int width = std::max(least, header->sectionSizeHint(c) + HeaderPadding);
+    if (header->sectionSize(c) < width) Table->setColumnWidth(c, width);
+  }
+}
+
+void PointsWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    FitColumnsToHeaders();
+  }
 }
 
 namespace {

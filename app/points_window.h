@@ -71,8 +71,10 @@ class PointsWindow final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void FitColumnsToHeaders();
   QAction* AddAction(QWidget* menu, ProjectTextId text, const QKeySequence& keys);
   QAction* AddAction(QWidget* menu, ProcessTextId text, const QKeySequence& keys);
   QAction* NewAction(QWidget* menu, const QKeySequence& keys);

@@ -3,11 +3,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -414,6 +416,48 @@ class PointsWindowTest : public OpenWindowTest {
     QCOMPARE(ErrorsShown, QStringList{reason});
     ErrorsShown.clear();
     QCOMPARE(Names(), (QStringList{"A", "B"}));
+  }
+
+  // No header of the points table is cut off, in English and German, after the window is
+  // widened or narrowed and after a point is added; where the columns are wider than the window,
+  // the last one can be scrolled to.
+  void everyHeaderOfThePointsTableShowsWhole_data() {
+    QTest::addColumn<int>("language");  // the panel's index
+    QTest::newRow("English") << 1;
+    QTest::newRow("German") << 0;
+  }
+
+  void everyHeaderOfThePointsTableShowsWhole() {
+    QFETCH(int, language);
+    StartProject();
+    BackToTheMainWindow();
+    QTest::mouseClick(Form().Set_Button1, Qt::LeftButton);
+    Form().Panel_Con->CB7->setCurrentIndex(language);
+    QTest::mouseClick(Form().Panel_Con->Set_Btn, Qt::LeftButton);
+    KeepState(QStringLiteral("32"), QStringLiteral("40"));
+    QHeaderView* header = Table().horizontalHeader();
+    auto expectWhole = [&](const char* when) {
+      for (int c = 0; c < Table().columnCount(); ++c) {
+        QVERIFY2(
+            header->sectionSize(c) >= header->sectionSizeHint(c),
+            qPrintable(QString::fromLatin1(when) + ": " + Table().horizontalHeaderItem(c)->text()));
+      }
+      QScrollBar* across = Table().horizontalScrollBar();
+      const int last = Table().columnCount() - 1;
+      across->setValue(across->maximum());
+      QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <=
+                   Table().viewport()->width() + 1,
+               when);
+      across->setValue(0);
+    };
+    expectWhole("kept");
+    for (const int width : {1590, 700, 1200}) {
+      Points().resize(width, Points().height());
+      QTRY_COMPARE_WITH_TIMEOUT(Points().width(), width, WindowTestTimeoutMs);
+      expectWhole("resized");
+    }
+    KeepState(QStringLiteral("24"), QStringLiteral("50"));
+    expectWhole("another point");
   }
 
   // The unit panel's airflow and heat-load rows: they follow a change to or from °F, a choice

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -74,17 +75,25 @@ void SolveArrays(const PairArrays& in, const UnitSettings& units, const StateArr
   }
   std::vector<std::thread> workers;
   std::vector<std::exception_ptr> failures(slices);
+  auto solveSlice = [&](size_t slice) {
+    try {
+      SolveSlice(in, units, out, in.Count * slice / slices, in.Count * (slice + 1) / slices);
+    } catch (...) {
+      failures[slice] = std::current_exception();
+    }
+  };
+  // A thread the system will not start (too many asked, no memory for its stack) leaves its
+  // slice to this one: fewer threads, the same result.
+  std::vector<size_t> unstarted;
+  workers.reserve(slices);
   for (size_t slice = 0; slice < slices; ++slice) {
-    const size_t begin = in.Count * slice / slices;
-    const size_t end = in.Count * (slice + 1) / slices;
-    workers.emplace_back([&, slice, begin, end] {
-      try {
-        SolveSlice(in, units, out, begin, end);
-      } catch (...) {
-        failures[slice] = std::current_exception();
-      }
-    });
+    try {
+      workers.emplace_back(solveSlice, slice);
+    } catch (const std::system_error&) {
+      unstarted.push_back(slice);
+    }
   }
+  for (const size_t slice : unstarted) solveSlice(slice);
   for (std::thread& worker : workers) worker.join();
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);

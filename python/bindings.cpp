@@ -55,30 +55,13 @@ std::string LowerName(const BoxInfo& info) {
   return name;
 }
 
-// The widest status name, in characters: the width of the status texts' numpy strings.
-constexpr size_t StatusWidth = [] {
-  size_t width = 0;
-  for (const std::string_view name : RowStatusNames) width = std::max(width, name.size());
-  return width;
-}();
-
-// The statuses as numpy's fixed-width strings (UCS-4, padded with zeros), written here rather
-// than indexed in Python: a tenth of the call's own time on a million rows.
-void WriteStatusTexts(const std::vector<RowStatus>& codes, char32_t* texts) {
-  std::array<std::array<char32_t, StatusWidth>, RowStatusNames.size()> encoded{};
-  for (size_t code = 0; code < RowStatusNames.size(); ++code) {
-    std::copy(RowStatusNames[code].begin(), RowStatusNames[code].end(), encoded[code].begin());
-  }
-  for (size_t row = 0; row < codes.size(); ++row) {
-    const auto& text = encoded[static_cast<size_t>(codes[row])];
-    std::copy(text.begin(), text.end(), texts + row * StatusWidth);
-  }
-}
+// Rows each thread solves between two looks at Python's signals: a Ctrl+C stops a long solve
+// within about a tenth of a second.
+constexpr size_t RowsBetweenSignalChecks = size_t{1} << 16;
 
 py::tuple Solve(size_t first, const Doubles& firstValues, size_t second,
                 const Doubles& secondValues, const Doubles& pressures,
-                const std::map<std::string, size_t>& unitChoices, unsigned threads,
-                bool statusTexts) {
+                const std::map<std::string, size_t>& unitChoices, unsigned threads) {
   const auto count = static_cast<size_t>(firstValues.size());
   if (first >= EditBoxCount || second >= EditBoxCount ||
       static_cast<size_t>(secondValues.size()) != count ||
@@ -97,36 +80,30 @@ py::tuple Solve(size_t first, const Doubles& firstValues, size_t second,
     if (!known) throw py::value_error("solve_arrays: no unit kind " + kind);
   }
   py::array_t<double> values({EditBoxCount, count});
-  std::vector<RowStatus> codes(count);
-  StateArrays out{};
+  // One byte a row, the code of its status's name in statuses().
+  py::array_t<uint8_t> status(static_cast<py::ssize_t>(count));
+  static_assert(sizeof(RowStatus) == sizeof(uint8_t));
+  auto* const codes = reinterpret_cast<RowStatus*>(status.mutable_data());
+  std::array<double*, EditBoxCount> rows{};
   for (size_t box = 0; box < EditBoxCount; ++box) {
-    out.Values[box] = values.mutable_data(static_cast<py::ssize_t>(box));
+    rows[box] = values.mutable_data(static_cast<py::ssize_t>(box));
   }
-  out.Status = codes.data();
-  const PairArrays in{static_cast<EditBox>(first),
-                      static_cast<EditBox>(second),
-                      firstValues.data(),
-                      secondValues.data(),
-                      pressures.data(),
-                      count};
-  py::array status;
-  if (statusTexts) {
-    status = py::array(py::dtype("<U" + std::to_string(StatusWidth)),
-                       std::vector<py::ssize_t>{static_cast<py::ssize_t>(count)});
-  } else {
-    status = py::array_t<uint8_t>(static_cast<py::ssize_t>(count));
-  }
-  void* const statusData = status.mutable_data();
-  {
-    py::gil_scoped_release released;
-    SolveArrays(in, units, out, threads);
-    if (statusTexts) {
-      static_assert(sizeof(char32_t) == 4);
-      WriteStatusTexts(codes, static_cast<char32_t*>(statusData));
-    } else {
-      static_assert(sizeof(RowStatus) == sizeof(uint8_t));
-      std::copy(codes.begin(), codes.end(), static_cast<RowStatus*>(statusData));
+  // Each thread's share of a block is RowsBetweenSignalChecks.
+  const size_t block = RowsBetweenSignalChecks * std::max(threads, 1u);
+  for (size_t begin = 0; begin < count;) {
+    const size_t length = std::min(block, count - begin);
+    StateArrays out{};
+    for (size_t box = 0; box < EditBoxCount; ++box) out.Values[box] = rows[box] + begin;
+    out.Status = codes + begin;
+    const PairArrays in{static_cast<EditBox>(first), static_cast<EditBox>(second),
+                        firstValues.data() + begin,  secondValues.data() + begin,
+                        pressures.data() + begin,    length};
+    {
+      py::gil_scoped_release released;
+      SolveArrays(in, units, out, threads);
     }
+    if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+    begin += length;
   }
   return py::make_tuple(values, status);
 }
@@ -171,7 +148,7 @@ PYBIND11_MODULE(_vaporin, module) {
       "Each kind of unit and its units' spellings, in the order of their indices.");
   module.def("solve_arrays", &Solve, py::arg("first"), py::arg("first_values"), py::arg("second"),
              py::arg("second_values"), py::arg("pressures"), py::arg("units"), py::arg("threads"),
-             py::arg("status_texts"),
              "Solves flat float64 arrays of one length; returns the eight quantities as an "
-             "(8, n) array and the statuses, as names or as their codes in statuses().");
+             "(8, n) array and the statuses as their codes in statuses(), a byte a row; a "
+             "signal (Ctrl+C) stops it between blocks of rows.");
 }

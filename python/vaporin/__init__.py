@@ -14,7 +14,8 @@ import numpy as np
 
 from . import _vaporin
 
-__all__ = ["solve", "solve_frame", "QUANTITIES", "STATUSES", "UNITS", "STANDARD_PRESSURE"]
+__all__ = ["solve", "solve_frame", "StatusArray", "QUANTITIES", "STATUSES", "UNITS",
+           "STANDARD_PRESSURE", "LEAST_PRESSURE"]
 
 #: The eight quantities, in the order results are given.
 QUANTITIES = tuple(_vaporin.quantities())
@@ -24,11 +25,27 @@ STATUSES = tuple(_vaporin.statuses())
 UNITS = {kind: tuple(spellings) for kind, spellings in _vaporin.unit_kinds().items()}
 #: The standard atmosphere, Pa.
 STANDARD_PRESSURE = 101325.0
+#: The lowest pressure solved, Pa: anything below is taken for a pressure in another unit.
+LEAST_PRESSURE = 40000.0
+#: The most threads a solve takes.
+_MOST_THREADS = 2**31 - 1
 
 _GROUPS = dict(zip(QUANTITIES, _vaporin.quantity_groups()))
 
 
+def _named(quantities):
+    """The quantities by their lower-case names, as vaporin-calc takes them in any case."""
+    named = {}
+    for name, values in quantities.items():
+        lower = name.lower()
+        if lower in named:
+            raise ValueError(f"{lower} is given twice")
+        named[lower] = values
+    return named
+
+
 def _pair(quantities):
+    quantities = _named(quantities)
     unknown = [name for name in quantities if name not in _GROUPS]
     if unknown:
         raise ValueError(
@@ -68,16 +85,88 @@ def _floats(name, values):
 
 
 def _threads(threads):
-    if isinstance(threads, bool) or not isinstance(threads, (int, np.integer)) or threads < 1:
-        raise ValueError(f"threads must be a whole number of at least 1, not {threads!r}")
+    if (isinstance(threads, bool) or not isinstance(threads, (int, np.integer))
+            or not 1 <= threads <= _MOST_THREADS):
+        raise ValueError(
+            f"threads must be a whole number from 1 to {_MOST_THREADS}, not {threads!r}")
     return int(threads)
 
 
-def _solve_arrays(quantities, pressure, units, threads, status_texts):
+def _pascals(pressure):
+    # A pressure in kPa, bar or psi by mistake would make every row bad input without a word.
+    pressure = _floats("pressure", pressure)
+    low = pressure[pressure < LEAST_PRESSURE]
+    if low.size:
+        raise ValueError(
+            f"pressure is in pascals, {LEAST_PRESSURE:,.0f} Pa or more: {low.flat[0]!r} is too "
+            f"low (the standard atmosphere is {STANDARD_PRESSURE:,.0f} Pa, not 101.325)")
+    return pressure
+
+
+class StatusArray(np.ndarray):
+    """Each row's status as a one-byte code into ``STATUSES``.
+
+    Compares with a status's name as a string array would (``status == "ok"``), gives the name
+    of a single row (``status[0]``), and iterates, lists and prints by name; ``names()`` is the
+    whole array as strings, ``codes()`` as plain uint8.
+    """
+
+    def _code(self, name):
+        if name not in STATUSES:
+            raise ValueError(f"unknown status {name!r}: the statuses are {', '.join(STATUSES)}")
+        return STATUSES.index(name)
+
+    def _compare(self, other, equal):
+        codes = self.view(np.ndarray)
+        if isinstance(other, str):
+            other = self._code(other)
+        elif isinstance(other, StatusArray):
+            other = other.view(np.ndarray)
+        elif isinstance(other, np.ndarray) and other.dtype.kind == "U":
+            other = np.vectorize(self._code, otypes=[np.uint8])(other)
+        return codes == other if equal else codes != other
+
+    def __eq__(self, other):
+        return self._compare(other, True)
+
+    def __ne__(self, other):
+        return self._compare(other, False)
+
+    __hash__ = None
+
+    def __getitem__(self, index):
+        item = super().__getitem__(index)
+        if isinstance(item, np.ndarray):
+            return item
+        return STATUSES[int(item)]
+
+    def __iter__(self):
+        if self.ndim == 0:
+            raise TypeError("iteration over a 0-d array")
+        for index in range(len(self)):
+            yield self[index]
+
+    def codes(self):
+        return self.view(np.ndarray)
+
+    def names(self):
+        return np.array(STATUSES)[self.view(np.ndarray)]
+
+    def tolist(self):
+        return self.names().tolist()
+
+    def __repr__(self):
+        return f"StatusArray({self.names().tolist()!r})"
+
+    def __str__(self):
+        return str(self.names())
+
+
+def _solve_arrays(quantities, pressure, units, threads):
     (first, a), (second, b) = _pair(quantities)
     choices = _unit_choices(units)
     threads = _threads(threads)
-    arrays = [_floats(first, a), _floats(second, b), _floats("pressure", pressure)]
+    arrays = [_floats(first, a), _floats(second, b), _pascals(pressure)]
     try:
         a, b, p = np.broadcast_arrays(*arrays)
     except ValueError:
@@ -88,7 +177,7 @@ def _solve_arrays(quantities, pressure, units, threads, status_texts):
     values, status = _vaporin.solve_arrays(
         QUANTITIES.index(first), np.ascontiguousarray(a).reshape(-1),
         QUANTITIES.index(second), np.ascontiguousarray(b).reshape(-1),
-        np.ascontiguousarray(p).reshape(-1), choices, threads, status_texts)
+        np.ascontiguousarray(p).reshape(-1), choices, threads)
     return shape, values, status
 
 
@@ -96,26 +185,29 @@ def solve(*, pressure=STANDARD_PRESSURE, units=None, threads=1, **quantities):
     """Solves the state of moist air from two quantities given by name.
 
     ``vaporin.solve(db=25, rh=50)`` or ``vaporin.solve(wb=wet_bulbs, sv=0.85, pressure=p)``:
-    any two of db, rh, vh, sh, dp, enh, wb and sv (sh and dp are one quantity), each a number
-    or an array; they broadcast against each other and against ``pressure``.
+    any two of db, rh, vh, sh, dp, enh, wb and sv (sh and dp are one quantity, names in any
+    letter case), each a number or an array; they broadcast against each other and against
+    ``pressure``.
 
-    pressure: the atmospheric pressure in Pa, taken as whole pascals, 40,000 to 120,000.
+    pressure: the atmospheric pressure in Pa, taken as whole pascals, 40,000 to 120,000; one
+        below 40,000 Pa is an error (a pressure in kPa by mistake), one above is bad input.
     units: a dict choosing units by kind, spelled as vaporin-calc's options spell them, for
         example ``{"temperature": "F", "enthalpy": "Btu/lb"}``; see ``vaporin.UNITS``. The
         engine's units otherwise. Inputs and results are both in these units.
     threads: how many threads share the work (the GIL is released while they solve).
 
     Returns a dict of the eight quantities, float64 arrays of the broadcast shape (NaN where
-    there is no state), and "status", an array of "ok", "no-state" (no air has these two
-    values), "out-of-range" (beyond the calculation's range) or "bad-input" (NaN or infinite,
-    a relative humidity outside 0 to 100 %, a pressure outside the accepted range).
+    there is no state), and "status", a ``StatusArray`` (a byte a row) of "ok", "no-state" (no
+    air has these two values), "out-of-range" (beyond the calculation's range) or "bad-input"
+    (NaN or infinite, a relative humidity outside 0 to 100 %, a pressure above 120,000 Pa).
 
-    Raises ValueError for an unknown quantity or unit, for not exactly two quantities, and for
-    shapes that do not broadcast.
+    Raises ValueError for an unknown quantity or unit, for not exactly two quantities, for a
+    pressure below 40,000 Pa, and for shapes that do not broadcast; KeyboardInterrupt on
+    Ctrl+C, within a fraction of a second.
     """
-    shape, values, status = _solve_arrays(quantities, pressure, units, threads, True)
+    shape, values, status = _solve_arrays(quantities, pressure, units, threads)
     result = {name: values[index].reshape(shape) for index, name in enumerate(QUANTITIES)}
-    result["status"] = status.reshape(shape)
+    result["status"] = status.reshape(shape).view(StatusArray)
     return result
 
 
@@ -143,7 +235,7 @@ def solve_frame(frame, inputs=("db", "rh"), *, pressure=STANDARD_PRESSURE, units
             raise ValueError(f"the frame has no pressure column {pressure!r}")
         pressure = frame[pressure].to_numpy(dtype=np.float64)
     quantities = {name: frame[name].to_numpy(dtype=np.float64) for name in inputs}
-    _, values, codes = _solve_arrays(quantities, pressure, units, threads, False)
+    _, values, codes = _solve_arrays(quantities, pressure, units, threads)
     solved = frame.copy(deep=False)
     for index, name in enumerate(QUANTITIES):
         solved[name] = values[index]

@@ -1,4 +1,9 @@
 import itertools
+import os
+import signal
+import subprocess
+import sys
+import time
 
 import numpy as np
 import pytest
@@ -89,7 +94,7 @@ def test_scalars_arrays_and_pressures_broadcast_together():
 def test_bad_elements_are_a_status_never_an_exception():
     got = vaporin.solve(db=[25.0, np.nan, np.inf, 25.0, 25.0, 25.0, 25.0],
                         rh=[50.0, 50.0, 50.0, -np.inf, 150.0, 50.0, 50.0],
-                        pressure=[101325.0] * 5 + [np.nan, 20000.0])
+                        pressure=[101325.0] * 5 + [np.nan, 200000.0])
     assert list(got["status"]) == ["ok"] + ["bad-input"] * 6
     assert np.isnan(got["db"][1:]).all()
     # A wet bulb above the dry bulb is no air; a dry bulb of 10^300 °C is past the range.
@@ -113,7 +118,13 @@ def test_bad_elements_are_a_status_never_an_exception():
     ({"db": 25, "rh": 50, "units": {"temperature": "°F"}},
      r"unknown temperature unit '°F': the units are C, F, K"),
     ({"db": 25, "rh": 50, "units": "F"}, "units must be a dict"),
-    ({"db": 25, "rh": 50, "threads": 0}, "threads must be a whole number of at least 1"),
+    ({"db": 25, "rh": 50, "threads": 0}, "threads must be a whole number from 1 to"),
+    ({"db": 25, "rh": 50, "threads": 2**64}, "threads must be a whole number from 1 to"),
+    # kPa by mistake: every row would be bad input.
+    ({"db": 25, "rh": 50, "pressure": 101.325},
+     r"pressure is in pascals, 40,000 Pa or more: 101.325 is too low"),
+    ({"db": 25, "rh": 50, "pressure": [101325.0, 1.01325]}, "pressure is in pascals"),
+    ({"db": 25, "DB": 26}, "db is given twice"),
 ])
 def test_wrong_arguments_are_value_errors_that_say_what_is_wrong(arguments, message):
     if message is None:  # a pressure array broadcasts against scalars
@@ -133,3 +144,74 @@ def test_threads_share_the_work_and_give_the_same_bits():
         assert (many["status"] == one["status"]).all()
         for name in vaporin.QUANTITIES:
             assert same_bits(many[name], one[name])
+
+
+def test_names_are_taken_in_any_letter_case_as_vaporin_calc_takes_them():
+    upper = vaporin.solve(DB=25.0, Rh=50.0)
+    lower = vaporin.solve(db=25.0, rh=50.0)
+    for name in vaporin.QUANTITIES:
+        assert same_bits(upper[name], lower[name])
+    assert vaporin.solve(DB=25.0, WB=18.0)["status"] == "ok"
+
+
+def test_the_status_takes_a_byte_a_row_and_reads_by_name():
+    got = vaporin.solve(db=[25.0, 20.0, np.nan], wb=[18.0, 25.0, 10.0])
+    status = got["status"]
+    assert isinstance(status, vaporin.StatusArray)
+    assert status.dtype == np.uint8 and status.nbytes == 3
+    assert list(status) == ["ok", "no-state", "bad-input"]
+    assert status.tolist() == ["ok", "no-state", "bad-input"]
+    assert status[1] == "no-state"
+    assert list(status == "ok") == [True, False, False]
+    assert list(status != "ok") == [False, True, True]
+    assert list(status == np.array(["ok", "ok", "bad-input"])) == [True, False, True]
+    assert list(status.names()) == ["ok", "no-state", "bad-input"]
+    assert [vaporin.STATUSES[code] for code in status.codes()] == list(status)
+    assert "no-state" in repr(status)
+    with pytest.raises(ValueError, match="unknown status 'fine'"):
+        status == "fine"  # noqa: B015
+
+
+# A child that solves a few million rows, told to stop with Ctrl+C's signal once it has begun.
+INTERRUPTED = """
+import sys, numpy as np, vaporin
+rows = np.linspace(-10.0, 50.0, 4_000_000)
+print("solving", flush=True)
+try:
+    vaporin.solve(db=rows, wb=rows - 3.0)
+    print("finished", flush=True)
+except KeyboardInterrupt:
+    print("interrupted", flush=True)
+"""
+
+
+def test_ctrl_c_stops_a_long_solve_at_once():
+    child = subprocess.Popen([sys.executable, "-c", INTERRUPTED], stdout=subprocess.PIPE,
+                             env=dict(os.environ), text=True)
+    assert child.stdout.readline().strip() == "solving"
+    time.sleep(0.5)
+    child.send_signal(signal.SIGINT)
+    sent = time.monotonic()
+    rest = child.communicate(timeout=120)[0]
+    # The whole solve takes seconds; a look at the signals comes every block of rows.
+    assert rest.strip() == "interrupted"
+    assert time.monotonic() - sent < 3.0
+
+
+# Far more threads than the system will start within a small address space: the solve uses those
+# it gets and the rest of the work is done all the same.
+TOO_MANY_THREADS = """
+import resource, numpy as np, vaporin
+resource.setrlimit(resource.RLIMIT_AS, (4_000_000_000, 4_000_000_000))
+rows = np.linspace(-10.0, 50.0, 20_000)
+one = vaporin.solve(db=rows, rh=50.0)
+many = vaporin.solve(db=rows, rh=50.0, threads=1000)
+print(bool((one["status"] == many["status"]).all() and np.array_equal(one["sh"], many["sh"])))
+"""
+
+
+def test_threads_the_system_will_not_start_leave_their_work_to_the_others():
+    done = subprocess.run([sys.executable, "-c", TOO_MANY_THREADS], capture_output=True,
+                          text=True, timeout=300, env=dict(os.environ))
+    assert done.returncode == 0, done.stderr
+    assert done.stdout.strip() == "True"

@@ -1,3 +1,4 @@
+#include "app/window_keys.h"
 #include "app/chart_window.h"
 
 #include <QAccessible>
@@ -115,6 +116,8 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                  [this] { emit PrintRequested(); });
   ConnectGuarded(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
                  [this] { close(); });
+  ConnectGuarded(new QShortcut(QKeySequence(QuitKey), this), &QShortcut::activated,
+                 this, [this] { emit QuitRequested(); });
 }
 
 void ChartWindow::Redraw() { View->update(); }

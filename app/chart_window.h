@@ -79,6 +79,7 @@ class ChartWindow final : public QWidget {
  signals:
   void SaveRequested();
   void PrintRequested();
+  void QuitRequested();
   void Closed();
   // The user ticked or cleared a family.
   void FamiliesChosen();

@@ -1,3 +1,4 @@
+#include "app/window_keys.h"
 #include "app/main_window.h"
 
 #include <QCheckBox>
@@ -72,6 +73,8 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QWidget(parent), platform_
                  [this] { Chart_Button1Click(); });
   ConnectGuarded(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
                  &QShortcut::activated, this, [this] { CopyAll(); });
+  ConnectGuarded(new QShortcut(QKeySequence(QuitKey), this), &QShortcut::activated, this,
+                 [this] { close(); });
   for (QLineEdit* box : Boxes()) box->installEventFilter(this);
   Button1->installEventFilter(this);
   RunGuarded([this] { FormCreate(); });

@@ -40,6 +40,7 @@ void TForm1::Chart_Button1Click() {
     ConnectGuarded(Chart_Window, &ChartWindow::SaveRequested, this, [this] { ChartSave(); });
     ConnectGuarded(Chart_Window, &ChartWindow::PrintRequested, this, [this] { ChartPrint(); });
     ConnectGuarded(Chart_Window, &ChartWindow::Closed, this, [this] { ChartClose(); });
+    ConnectGuarded(Chart_Window, &ChartWindow::QuitRequested, this, [this] { close(); });
     ConnectGuarded(Chart_Window, &ChartWindow::FamiliesChosen, this,
                    [this] { ChartFamiliesChosen(); });
     const std::optional<int32_t> bits = settings_.ReadChartLines();

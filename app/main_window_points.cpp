@@ -92,6 +92,7 @@ void TForm1::ShowPointsWindow(bool activate) {
     ConnectGuarded(w, &PointsWindow::ProcessRequested, this, [this] { ProcessAdd(); });
     ConnectGuarded(w, &PointsWindow::MixRequested, this, [this] { PointsMix(); });
     ConnectGuarded(w, &PointsWindow::NextPointRequested, this, [this] { NextPointAdd(); });
+    ConnectGuarded(w, &PointsWindow::QuitRequested, this, [this] { close(); });
     connect(w, &PointsWindow::MoveRequested, this,
             [this](int steps) { RunGuarded([&] { PointsMove(steps); }); });
     connect(w, &PointsWindow::RowChosen, this,
@@ -348,6 +349,9 @@ void TForm1::StartProject(const QString& file) {
     TakeOverProjectPressure();
     ProjectChanged();
     ShowPointsWindow(false);
+    // Work brought back is said so, with the file it belongs to: an "Untitled*" that opened by
+    // itself would be taken for a fault, or closed unread.
+    platform_.ShowNote(Points_Window, Translated(ProjectTextId::Recovered).arg(ProjectName()));
   }
   if (!file.isEmpty()) OpenProject(file);
 }

@@ -76,6 +76,8 @@ class Platform {
   // Asks which of `items` to take; its index, none when the user cancels.
   virtual std::optional<int> AskChoice(QWidget* parent, const QString& title, const QString& label,
                                        const QStringList& items) = 0;
+  // Tells the user something that needs no answer but must not pass unseen.
+  virtual void ShowNote(QWidget* parent, const QString& text) = 0;
   // Ends the process at once; nothing of the program runs afterwards.
   virtual void EndProcess(int exitCode) = 0;
 };

@@ -1,3 +1,4 @@
+#include "app/window_keys.h"
 #include "app/points_window.h"
 
 #include <QCloseEvent>
@@ -80,6 +81,8 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   file->addSeparator();
   connect(AddAction(file, ProjectTextId::Close, QKeySequence::Close), &QAction::triggered, this,
           &QWidget::close);
+  connect(AddAction(file, ProjectTextId::Quit, QKeySequence(QuitKey)),
+          &QAction::triggered, this, &PointsWindow::QuitRequested);
 
   auto* edit = Menus->addMenu(QString());
   menus_.emplace_back(edit, ProjectTextId::Edit);

@@ -63,6 +63,7 @@ class PointsWindow final : public QWidget {
   void ProcessRequested();
   void MixRequested();
   void NextPointRequested();
+  void QuitRequested();
   // A row chosen by the user (a click or the arrow keys), not one selected by ShowTable.
   void RowChosen(size_t row);
   void NameEdited(size_t row, const QString& text);

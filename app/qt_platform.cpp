@@ -133,6 +133,10 @@ Platform::SaveChoice QtPlatform::AskSaveChanges(QWidget* parent, const QString& 
   return answer == QMessageBox::Discard ? SaveChoice::Discard : SaveChoice::Cancel;
 }
 
+void QtPlatform::ShowNote(QWidget* parent, const QString& text) {
+  QMessageBox::information(parent, QStringLiteral("Vaporin"), text);
+}
+
 std::optional<double> QtPlatform::AskNumber(QWidget* parent, const QString& title,
                                             const QString& label, double value) {
   constexpr double Largest = 1e9;

@@ -24,6 +24,7 @@ class QtPlatform final : public Platform {
   QString AskOpenFileName(QWidget* parent, const QString& title,
                           const QStringList& filters) override;
   SaveChoice AskSaveChanges(QWidget* parent, const QString& question) override;
+  void ShowNote(QWidget* parent, const QString& text) override;
   std::optional<double> AskNumber(QWidget* parent, const QString& title, const QString& label,
                                   double value) override;
   std::optional<int> AskChoice(QWidget* parent, const QString& title, const QString& label,

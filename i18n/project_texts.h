@@ -37,6 +37,8 @@ enum class ProjectTextId : size_t {
   CannotSave,
   ProjectFiles,
   CsvFiles,
+  Quit,
+  Recovered,
   Count,
 };
 

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <system_error>
 
@@ -19,6 +20,9 @@ constexpr std::string_view LockSuffix = ".lock";
 constexpr std::string_view CopySuffix = ".vaporin";
 constexpr std::string_view FileNoteSuffix = ".file";
 constexpr size_t MaxFileNoteBytes = 64 * 1024;
+// A lock file without a copy, older than this, is swept away: a program writes its copy within
+// moments of taking its lock.
+constexpr auto StaleLockAge = std::chrono::minutes(1);
 
 bool EndsWith(const std::string& text, std::string_view end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -36,11 +40,18 @@ Autosave::Autosave(fs::path folder)
     : folder_(std::move(folder)), session_(std::to_string(::getpid())) {}
 
 Autosave::~Autosave() {
-  if (lock_ < 0) return;
   // A copy kept stays for the next program to take over; without one the lock is of no use.
   std::error_code ignored;
-  if (!fs::exists(Copy(session_), ignored)) fs::remove(Lock(session_), ignored);
+  if (!fs::exists(Copy(session_), ignored)) ReleaseLock();
+  if (lock_ >= 0) ::close(lock_);
+}
+
+void Autosave::ReleaseLock() {
+  if (lock_ < 0) return;
+  std::error_code ignored;
+  fs::remove(Lock(session_), ignored);
   ::close(lock_);
+  lock_ = -1;
 }
 
 fs::path Autosave::Copy(const std::string& session) const {
@@ -74,6 +85,12 @@ std::optional<Autosave::Left> Autosave::TakeOverLeftCopy() {
   fs::file_time_type newestTime;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
     const std::string name = entry.path().filename().string();
+    if (name.rfind(SessionPrefix, 0) == 0 && EndsWith(name, LockSuffix)) {
+      SweepIfStale(entry.path(),
+                   name.substr(SessionPrefix.size(),
+                               name.size() - SessionPrefix.size() - LockSuffix.size()));
+      continue;
+    }
     if (name.rfind(SessionPrefix, 0) != 0 || !EndsWith(name, CopySuffix)) continue;
     const std::string session =
         name.substr(SessionPrefix.size(), name.size() - SessionPrefix.size() - CopySuffix.size());
@@ -99,6 +116,19 @@ std::optional<Autosave::Left> Autosave::TakeOverLeftCopy() {
   return left;
 }
 
+void Autosave::SweepIfStale(const fs::path& lock, const std::string& session) const {
+  // A program that ended before its destructor ran (it ends at once, or was killed) after it had
+  // discarded its copy left its lock behind; nobody holds it, and nothing is kept under it.
+  std::error_code error;
+  if (session == session_ || fs::exists(Copy(session), error)) return;
+  const fs::file_time_type written = fs::last_write_time(lock, error);
+  if (error || fs::file_time_type::clock::now() - written < StaleLockAge) return;
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) fs::remove(lock, error);
+  ::close(fd);
+}
+
 void Autosave::RemoveTakenOver() {
   if (!takenOver_) return;
   std::error_code ignored;
@@ -119,6 +149,9 @@ void Autosave::Discard() {
   std::error_code ignored;
   fs::remove(Copy(session_), ignored);
   fs::remove(FileNote(session_), ignored);
+  // Nothing kept, nothing to lock: the program ends without its destructor, and a lock left
+  // behind would stay for good.
+  ReleaseLock();
   RemoveTakenOver();
 }
 

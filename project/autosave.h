@@ -42,6 +42,8 @@ class Autosave {
   std::filesystem::path FileNote(const std::string& session) const;
   std::filesystem::path Lock(const std::string& session) const;
   void HoldLock();
+  void ReleaseLock();
+  void SweepIfStale(const std::filesystem::path& lock, const std::string& session) const;
   void RemoveTakenOver();
 
   std::filesystem::path folder_;

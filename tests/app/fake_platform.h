@@ -69,6 +69,9 @@ class FakePlatform final : public Platform {
     SaveChangesQuestions << question;
     return SaveChangesAnswer;
   }
+  // The notes shown, in turn.
+  QStringList NotesShown;
+  void ShowNote(QWidget*, const QString& text) override { NotesShown << text; }
   // The answers to the questions for numbers and choices, taken in turn; none left: cancelled.
   // AcceptNumber answers with the number the question starts from, as Enter does.
   static constexpr double AcceptNumber = -1e300;

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "app/chart_window.h"
 #include "app/main_window.h"
 #include "app/unit_panel.h"
+#include "project/autosave.h"
 #include "project/project.h"
 #include "tests/app/open_window_test.h"
 #include "tests/app/test_timeouts.h"
@@ -458,6 +460,47 @@ class PointsWindowTest : public OpenWindowTest {
     }
     KeepState(QStringLiteral("24"), QStringLiteral("50"));
     expectWhole("another point");
+  }
+
+  // Work a killed program left unsaved is brought back at the next start and said so, naming
+  // the project it belongs to.
+  void recoveredWorkIsSaidSo() {
+    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    Project left;
+    left.Points = {{"RECOVERED", "", {{{EditBox::DB, 25.0}, {EditBox::RH, 50.0}}}, ""}};
+    WriteProject(left, AutosaveFolder() / "session-999999999.vaporin");
+    Form().StartProject(QString());
+    QCOMPARE(Names(), QStringList{"RECOVERED"});
+    QCOMPARE(driver_->Platform->NotesShown.size(), 1);
+    QVERIFY2(driver_->Platform->NotesShown.front().startsWith(
+                 QStringLiteral("Vaporin ended last time without saving the changes to Untitled.")),
+             qPrintable(driver_->Platform->NotesShown.front()));
+    QVERIFY(Points().isWindowModified());
+    QVERIFY(QDir(QString::fromStdString(AutosaveFolder().string())).removeRecursively());
+  }
+
+  // Ctrl+Q quits from the main window, the points window and the chart, asking first about
+  // unsaved changes: Cancel keeps everything open, Discard quits.
+  void ctrlQQuitsFromEveryWindowAskingFirst() {
+    StartProject();
+    KeepState(QStringLiteral("25"), QStringLiteral("50"));
+    driver_->Platform->SaveChangesAnswer = Platform::SaveChoice::Cancel;
+    BackToTheMainWindow();
+    QTest::keyClick(Form().windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(Form().Chart_Window, WindowTestTimeoutMs));
+    const QList<QWindow*> windows = {Form().windowHandle(), Points().windowHandle(),
+                                     Form().Chart_Window->windowHandle()};
+    for (QWindow* window : windows) {
+      window->requestActivate();
+      QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window, WindowTestTimeoutMs);
+      const qsizetype asked = driver_->Platform->SaveChangesQuestions.size();
+      QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+      QCOMPARE(driver_->Platform->SaveChangesQuestions.size(), asked + 1);
+      QVERIFY(Form().isVisible());
+    }
+    driver_->Platform->SaveChangesAnswer = Platform::SaveChoice::Discard;
+    QTest::keyClick(Points().windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!Form().isVisible());
   }
 
   // The unit panel's airflow and heat-load rows: they follow a change to or from °F, a choice

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -72,6 +73,37 @@ TEST(Autosave, ARunningProgramsCopyIsLeftAlone) {
   Autosave later(folder.Path);
   EXPECT_FALSE(later.TakeOverLeftCopy());
   EXPECT_TRUE(fs::is_empty(folder.Path));
+}
+
+// A program ends at once, without its destructor: one that saved (discarding its copy) leaves no
+// lock behind, and the lock a killed one left without a copy is swept away by the next start
+// once it is a minute old, never while its program may still be writing its copy.
+TEST(Autosave, LeavesNoLockFilesBehind) {
+  const Folder folder;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Autosave kept(folder.Path);
+    kept.Keep(TwoPoints(), std::nullopt);
+    kept.Discard();
+    std::_Exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(fs::is_empty(folder.Path));
+
+  const fs::path fresh = folder.Path / "session-999999998.lock";
+  const fs::path stale = folder.Path / "session-999999999.lock";
+  for (const fs::path& lock : {fresh, stale}) {
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  Autosave next(folder.Path);
+  EXPECT_FALSE(next.TakeOverLeftCopy());
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "app/window_keys.h"
 #include "app/chart_window.h"
 
 #include <QAccessible>
@@ -14,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/translatable_texts.h"
+#include "app/window_keys.h"
 #include "chart_paint/chart_painter.h"
 
 namespace vaporin {
@@ -116,8 +116,8 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                  [this] { emit PrintRequested(); });
   ConnectGuarded(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
                  [this] { close(); });
-  ConnectGuarded(new QShortcut(QKeySequence(QuitKey), this), &QShortcut::activated,
-                 this, [this] { emit QuitRequested(); });
+  ConnectGuarded(new QShortcut(QKeySequence(QuitKey), this), &QShortcut::activated, this,
+                 [this] { emit QuitRequested(); });
 }
 
 void ChartWindow::Redraw() { View->update(); }

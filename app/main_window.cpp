@@ -1,4 +1,3 @@
-#include "app/window_keys.h"
 #include "app/main_window.h"
 
 #include <QCheckBox>
@@ -26,6 +25,7 @@
 #include "app/text_fits.h"
 #include "app/unit_panel.h"
 #include "app/window_geometry.h"
+#include "app/window_keys.h"
 #include "settings/ini_file.h"
 #include "settings/settings_file.h"
 

@@ -1,16 +1,19 @@
-#include "app/window_keys.h"
 #include "app/points_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
+
+#include "app/window_keys.h"
 
 namespace vaporin {
 
@@ -81,8 +84,8 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   file->addSeparator();
   connect(AddAction(file, ProjectTextId::Close, QKeySequence::Close), &QAction::triggered, this,
           &QWidget::close);
-  connect(AddAction(file, ProjectTextId::Quit, QKeySequence(QuitKey)),
-          &QAction::triggered, this, &PointsWindow::QuitRequested);
+  connect(AddAction(file, ProjectTextId::Quit, QKeySequence(QuitKey)), &QAction::triggered, this,
+          &PointsWindow::QuitRequested);
 
   auto* edit = Menus->addMenu(QString());
   menus_.emplace_back(edit, ProjectTextId::Edit);
@@ -103,12 +106,29 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(AddAction(edit, ProjectTextId::MoveDown, QKeySequence(Qt::ALT | Qt::Key_Down)),
           &QAction::triggered, this, [this] { emit MoveRequested(1); });
   edit->addSeparator();
-  connect(AddAction(edit, ProcessTextId::AddProcess, QKeySequence(Qt::CTRL | Qt::Key_P)),
-          &QAction::triggered, this, &PointsWindow::ProcessRequested);
-  connect(AddAction(edit, ProcessTextId::MixPoints, QKeySequence(Qt::CTRL | Qt::Key_M)),
-          &QAction::triggered, this, &PointsWindow::MixRequested);
-  connect(AddAction(edit, ProcessTextId::NextPoint, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)),
-          &QAction::triggered, this, &PointsWindow::NextPointRequested);
+  addProcess_ = AddAction(edit, ProcessTextId::AddProcess, QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(addProcess_, &QAction::triggered, this, &PointsWindow::ProcessRequested);
+  mix_ = AddAction(edit, ProcessTextId::MixPoints, QKeySequence(Qt::CTRL | Qt::Key_M));
+  connect(mix_, &QAction::triggered, this, &PointsWindow::MixRequested);
+  nextPoint_ =
+      AddAction(edit, ProcessTextId::NextPoint, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+  connect(nextPoint_, &QAction::triggered, this, &PointsWindow::NextPointRequested);
+  // Greyed out unless the points they need are selected: two for a process or a mixing, one
+  // for the next point.
+  connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &PointsWindow::EnableBySelection);
+  connect(Table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            // The arrow keys move where a Shift+click selects from, as a click does.
+            if (!QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)) {
+              anchorRow_ = current.row();
+            }
+            EnableBySelection();
+          });
+  EnableBySelection();
+  // A Shift+click selects from the row last chosen, however it was chosen (a click, the arrow
+  // keys, a point moved with Alt+Up).
+  Table->viewport()->installEventFilter(this);
 
   connect(Table, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (!filling_ && row >= 0) emit RowChosen(static_cast<size_t>(row));
@@ -301,7 +321,37 @@ void PointsWindow::SelectRow(size_t row) {
   Table->selectionModel()->setCurrentIndex(
       Table->model()->index(static_cast<int>(row), NameColumn),
       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  anchorRow_ = static_cast<int>(row);
   filling_ = false;
+}
+
+void PointsWindow::EnableBySelection() {
+  const size_t selected = SelectedRows().size();
+  addProcess_->setEnabled(selected == 2);
+  mix_->setEnabled(selected == 2);
+  nextPoint_->setEnabled(selected == 1);
+}
+
+bool PointsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != Table->viewport() || event->type() != QEvent::MouseButtonPress) {
+    return QWidget::eventFilter(watched, event);
+  }
+  const auto* press = static_cast<QMouseEvent*>(event);
+  const int row = Table->rowAt(press->position().toPoint().y());
+  if (press->button() != Qt::LeftButton || row < 0) return false;
+  const Qt::KeyboardModifiers keys = press->modifiers();
+  if (!keys.testFlag(Qt::ShiftModifier) || keys.testFlag(Qt::ControlModifier) || anchorRow_ < 0 ||
+      anchorRow_ >= Table->rowCount()) {
+    if (!keys.testFlag(Qt::ShiftModifier)) anchorRow_ = row;
+    return false;
+  }
+  const QItemSelection range(Table->model()->index(std::min(anchorRow_, row), 0),
+                             Table->model()->index(std::max(anchorRow_, row), 0));
+  Table->selectionModel()->select(range,
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  Table->selectionModel()->setCurrentIndex(Table->model()->index(row, Table->currentColumn()),
+                                           QItemSelectionModel::NoUpdate);
+  return true;
 }
 
 void PointsWindow::closeEvent(QCloseEvent* event) {

@@ -73,9 +73,11 @@ class PointsWindow final : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FitColumnsToHeaders();
+  void EnableBySelection();
   QAction* AddAction(QWidget* menu, ProjectTextId text, const QKeySequence& keys);
   QAction* AddAction(QWidget* menu, ProcessTextId text, const QKeySequence& keys);
   QAction* NewAction(QWidget* menu, const QKeySequence& keys);
@@ -89,6 +91,10 @@ class PointsWindow final : public QWidget {
   std::vector<std::pair<class QMenu*, ProjectTextId>> menus_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  QAction* addProcess_ = nullptr;
+  QAction* mix_ = nullptr;
+  QAction* nextPoint_ = nullptr;
+  int anchorRow_ = -1;  // where a Shift+click selects from
   bool filling_ = false;
   QStringList headers_;
 };

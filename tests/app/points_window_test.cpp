@@ -1,5 +1,6 @@
 #include "app/points_window.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -501,6 +502,36 @@ class PointsWindowTest : public OpenWindowTest {
     driver_->Platform->SaveChangesAnswer = Platform::SaveChoice::Discard;
     QTest::keyClick(Points().windowHandle(), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!Form().isVisible());
+  }
+
+  // What the Edit menu can do follows the selection: a process or a mixing needs two points,
+  // the next point one, and their keys do nothing greyed out. A Shift+click selects from the row
+  // last chosen, a point just moved with Alt+Down too.
+  void theEditMenuFollowsTheSelection() {
+    StartProject();
+    KeepThreeStates();
+    QAction* process = nullptr;
+    QAction* next = nullptr;
+    for (QAction* action : Points().findChildren<QAction*>()) {
+      if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P)) process = action;
+      if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)) next = action;
+    }
+    QVERIFY(process != nullptr && next != nullptr);
+    ClickRow(0);
+    QVERIFY(!process->isEnabled());
+    QVERIFY(next->isEnabled());
+    driver_->Platform->Numbers = {1000.0};
+    PointsKey(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(driver_->Platform->NumberLabels, QStringList());
+    QCOMPARE(Points().ProcessTable->rowCount(), 0);
+
+    PointsKey(Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(Names(), (QStringList{"B", "A", "C"}));
+    const QRect third = Table().visualItemRect(Table().item(2, PointsWindow::FirstQuantityColumn));
+    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ShiftModifier, third.center());
+    QCOMPARE(Points().SelectedRows(), (std::vector<size_t>{1, 2}));
+    QVERIFY(process->isEnabled());
+    QVERIFY(!next->isEnabled());
   }
 
   // The unit panel's airflow and heat-load rows: they follow a change to or from °F, a choice

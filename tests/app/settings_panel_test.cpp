@@ -1,10 +1,10 @@
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -536,7 +536,7 @@ class SettingsPanelTest : public OpenWindowTest {
     }
     Panel().CB7->setCurrentIndex(language);
     QTest::keyClick(window, Qt::Key_Return);
-    const QString typed = temperature == 0 ? QStringLiteral("30")
+    const QString typed = temperature == 0   ? QStringLiteral("30")
                           : temperature == 1 ? QStringLiteral("86")
                                              : QStringLiteral("303.15");
     driver_->Type(Form().DB, typed);

@@ -299,28 +299,29 @@ TEST_F(IniFileOnDisk, ReadsAndWritesAFileOfManySectionsInLinearTime) {
     }
     return text + "[setting]\nte=2\n";
   };
-  // The fastest of three runs, the least disturbed by the machine's other work.
   auto secondsFor = [&](const std::string& text) {
-    double fastest = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      {
-        std::ofstream out(path, std::ios::binary);
-        out << text;
-      }
-      const auto start = std::chrono::steady_clock::now();
-      IniFile file = IniFile::Open(path);
-      EXPECT_EQ(file.ReadInteger("setting", "te", 0), 2);
-      WriteGeometry(file, {1, 2, 3, 4});
-      file.Update();
-      fastest = std::min(
-          fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << text;
     }
-    return fastest;
+    const auto start = std::chrono::steady_clock::now();
+    IniFile file = IniFile::Open(path);
+    EXPECT_EQ(file.ReadInteger("setting", "te", 0), 2);
+    WriteGeometry(file, {1, 2, 3, 4});
+    file.Update();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   const std::string large = textOf(100000);
   const std::string small = textOf(10000);
-  const double smallSeconds = secondsFor(small);
-  const double ratio = secondsFor(large) / smallSeconds;  // the large file written last
+  // The fastest of five rounds of each, taken in turns so that a busy spell of the machine's
+  // other work slows both alike; the large file written last.
+  double smallSeconds = 1e9;
+  double largeSeconds = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    smallSeconds = std::min(smallSeconds, secondsFor(small));
+    largeSeconds = std::min(largeSeconds, secondsFor(large));
+  }
+  const double ratio = largeSeconds / smallSeconds;
   EXPECT_LT(ratio, 40.0) << "ten times the sections";
   EXPECT_EQ(Contents(path), std::string(Bom) + large +
                                 "pos_left=1\npos_top=2\npos_width=3\n"

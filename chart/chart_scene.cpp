@@ -201,9 +201,10 @@ class SceneBuilder {
       auto placed = [&] {
         if (!fits(box, inLegend)) return false;
         if (!leaderTo) return true;
-        const auto [from, to] = LeaderOf(box, *leaderTo);
-        return std::none_of(kept.begin(), kept.end(),
-                            [&](const PixelRect& other) { return Crosses(from, to, other); });
+        const std::pair<PixelPoint, PixelPoint> leader = LeaderOf(box, *leaderTo);
+        return std::none_of(kept.begin(), kept.end(), [&](const PixelRect& other) {
+          return Crosses(leader.first, leader.second, other);
+        });
       };
       for (size_t place = 0; !placed() && place < elsewhere_[i].size(); ++place) {
         const Place& other = elsewhere_[i][place];

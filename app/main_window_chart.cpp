@@ -200,8 +200,15 @@ void TForm1::ChartClose() { WriteChartGeometryToSettings(); }
 
 void TForm1::WriteChartGeometryToSettings() {
   if (Chart_Window == nullptr) return;
-  settings_.WriteChartGeometry(
-      {Chart_Window->x(), Chart_Window->y(), Chart_Window->width(), Chart_Window->height()});
+  // A maximised or full-screen chart keeps the place and size it had before, to open there next
+  // time: opened at the screen's size it would lie over everything as an ordinary window.
+  QRect shown = Chart_Window->geometry();
+  QPoint frame = Chart_Window->pos();
+  if (Chart_Window->isMaximized() || Chart_Window->isFullScreen()) {
+    frame += Chart_Window->normalGeometry().topLeft() - shown.topLeft();
+    shown = Chart_Window->normalGeometry();
+  }
+  settings_.WriteChartGeometry({frame.x(), frame.y(), shown.width(), shown.height()});
 }
 
 }  // namespace vaporin

@@ -274,6 +274,23 @@ class ChartWindowTest : public OpenWindowTest {
     QCOMPARE(ErrorsShown, QStringList());
   }
 
+  // Closed maximised, the chart keeps the place and size it had before, and opens there again
+  // rather than over the whole screen.
+  void closedMaximisedItOpensAtItsOwnSizeAgain() {
+    OpenWithCtrlG();
+    Chart().move(40, 50);
+    Chart().resize(700, 500);
+    Chart().showMaximized();
+    QTRY_VERIFY_WITH_TIMEOUT(Chart().isMaximized() && Chart().width() > 700, WindowTestTimeoutMs);
+    Chart().close();
+    QFile file(SettingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved.contains("chart_left=40\r\nchart_top=50\r\nchart_width=700\r\n"
+                            "chart_height=500\r\n"),
+             saved.constData());
+  }
+
   void keepsItsPlaceAndSizeInTheSettingsFile() {
     OpenWithCtrlG();
     Chart().move(40, 50);

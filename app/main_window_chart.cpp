@@ -18,6 +18,7 @@
 #include "chart/chart_export.h"
 #include "chart/chart_setup.h"
 #include "chart_paint/chart_painter.h"
+#include "cli/project_output.h"
 #include "i18n/title_text.h"
 #include "project/point_table.h"
 #include "settings/ini_file.h"
@@ -158,7 +159,11 @@ void TForm1::ChartPick() {
 
 PsychroChart TForm1::ChartForReport(bool caption) const {
   PsychroChart chart = Chart_Window->Chart();
-  if (caption) chart.SetCaption(ChartCaption(core_.Preferences(), platform_.Today()));
+  if (caption) {
+    chart.SetCaption(ChartCaption(core_.Preferences(), platform_.Today(),
+                                  cli::ChainTotalsCaption(system_, core_.Preferences())));
+  }
+
   return chart;
 }
 

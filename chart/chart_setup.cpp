@@ -59,7 +59,8 @@ void SetUpChart(PsychroChart& chart, const Preferences& preferences, const BaseT
   chart.SetUp(ParamsOf(preferences), units, preferences.Separator, std::move(texts));
 }
 
-std::string ChartCaption(const Preferences& preferences, std::string_view date) {
+std::string ChartCaption(const Preferences& preferences, std::string_view date,
+                         std::string_view more) {
   constexpr std::string_view Gap = " \u00b7 ";
   const UnitSettings& units = preferences.Units;
   std::string caption = PressureWithUnit(preferences);
@@ -69,6 +70,10 @@ std::string ChartCaption(const Preferences& preferences, std::string_view date) 
   }
   caption += Gap;
   caption += date;
+  if (!more.empty()) {
+    caption += Gap;
+    caption += more;
+  }
   return caption;
 }
 

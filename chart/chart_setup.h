@@ -16,8 +16,10 @@ void SetUpChart(PsychroChart& chart, const Preferences& preferences, const BaseT
                 const std::string& title);
 
 // The caption line of a chart for a report: the pressure, the units of the axes and the
-// families, and `date`, as "101.325 kPa · °C · g/kg(DA) · kJ/kg(DA) · m³/kg(DA) · 2026-12-12".
-std::string ChartCaption(const Preferences& preferences, std::string_view date);
+// families, and `date`, as "101.325 kPa · °C · g/kg(DA) · kJ/kg(DA) · m³/kg(DA) · 2026-12-12",
+// then `more` where there is more to say (a project's totals).
+std::string ChartCaption(const Preferences& preferences, std::string_view date,
+                         std::string_view more = {});
 
 // The drawing's text alternative for screen readers: the families drawn, named after
 // `linesTitle`, the marked state's label when there is one, and each point by its name and

@@ -52,7 +52,7 @@ void WriteChartFile(const Preferences& preferences, const ChartLook& look, const
   PsychroChart chart;
   SetUpChart(chart, preferences, titles, name);
   chart.SetFamilies(look.Families);
-  if (look.Caption) chart.SetCaption(ChartCaption(preferences, look.Date));
+  if (look.Caption) chart.SetCaption(ChartCaption(preferences, look.Date, look.CaptionEnd));
   chart.SetPoints(std::move(points));
   chart.SetSegments(std::move(segments));
   if (solved != nullptr && solved->Solved) {

@@ -22,7 +22,8 @@ struct ChartLook {
   ChartFamilies Families;
   ChartSize Size;
   bool Caption = true;
-  std::string Date;  // in the caption
+  std::string Date;        // in the caption
+  std::string CaptionEnd;  // after the date: a project's totals
 };
 
 // A chart file that could not be written; the message names the file and the fault.

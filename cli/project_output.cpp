@@ -1,5 +1,6 @@
 #include "cli/project_output.h"
 
+#include <tuple>
 #include <unordered_map>
 
 #include "cli/load_texts.h"
@@ -57,6 +58,36 @@ Project ReadProjectFile(const std::string& file) {
   ProjectRead read = ReadProject(file);
   if (!read.Project) throw UsageError("--project: cannot read " + file + ": " + read.Problem);
   return std::move(*read.Project);
+}
+
+std::string ChainTotalsCaption(const SolvedProject& solved, const Preferences& preferences) {
+  constexpr std::string_view Gap = " \u00b7 ";
+  const std::string_view code = preferences.Units.LanguageCode;
+  Options options;
+  options.PowerIn = preferences.Units.LoadUnit;
+  std::string caption;
+  for (const ChainTotals& chain : solved.Chains) {
+    const TotalsTexts t = TextsOfTotals(chain, options, preferences.Units);
+    std::string line = ChainName(chain, " \u2192 ");
+    const std::tuple<SystemTextId, double, const std::string*, const std::string*> totals[] = {
+        {SystemTextId::Heating, chain.HeatingKW, &t.Heating, &t.PowerUnit},
+        {SystemTextId::CoolingSensible, chain.CoolingSensibleKW, &t.CoolingSensible, &t.PowerUnit},
+        {SystemTextId::CoolingLatent, chain.CoolingLatentKW, &t.CoolingLatent, &t.PowerUnit},
+        {SystemTextId::HumidifyingWater, chain.HumidifyingKgPerH, &t.Humidifying, &t.WaterUnit},
+        {SystemTextId::Condensate, chain.CondensateKgPerH, &t.Condensate, &t.WaterUnit},
+    };
+    bool first = true;
+    for (const auto& [text, value, number, unit] : totals) {
+      if (value == 0.0) continue;
+      line += first ? ": " : ", ";
+      line += SystemTextIn(text, code);
+      line += ' ' + LocalizeNumberText(*number, preferences.Separator) + ' ' + *unit;
+      first = false;
+    }
+    if (!caption.empty()) caption += Gap;
+    caption += line;
+  }
+  return caption;
 }
 
 std::vector<ChartMark> ChartPointsOf(const Project& project, const SolvedProject& solved) {

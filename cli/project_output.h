@@ -25,6 +25,11 @@ void PrintPoints(const Project& project, const SolvedProject& solved, const Opti
 void PrintPoints(const Project& project, const Options& options, const Preferences& preferences,
                  std::ostream& out);
 
+// Each chain's totals for a chart's caption line, after its units and date: the chain's name,
+// then each total that is not zero, in the language and units of the preferences; empty
+// without chains.
+std::string ChainTotalsCaption(const SolvedProject& solved, const Preferences& preferences);
+
 // The points that have a state, as the chart shows them: named dots.
 std::vector<ChartMark> ChartPointsOf(const Project& project, const SolvedProject& solved);
 // The processes that have a result, as the chart draws them: a mixing's line between its

@@ -184,9 +184,10 @@ int RunOptions(const std::vector<std::string>& arguments, std::istream& in, std:
       if (!options.PressurePa) atProject.Units.PressurePa = project.PressurePa;
       const SolvedProject solved = SolveProject(project, atProject);
       if (options.ChartFile) {
-        WriteChartFile(atProject, ChosenLook(options, environment), nullptr, *options.ChartFile,
-                       writePng, ChartPointsOf(project, solved),
-                       ChartSegmentsOf(project, solved, atProject));
+        ChartLook look = ChosenLook(options, environment);
+        look.CaptionEnd = ChainTotalsCaption(solved, atProject);
+        WriteChartFile(atProject, look, nullptr, *options.ChartFile, writePng,
+                       ChartPointsOf(project, solved), ChartSegmentsOf(project, solved, atProject));
       }
       PrintPoints(project, solved, options, atProject, out);
       return ExitSolved;

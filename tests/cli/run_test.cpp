@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -849,6 +850,11 @@ TEST(ProjectCommand, DrawsTheProcessesOnTheChart) {
     EXPECT_NE(svg.find(">-46.830 kW</text>"), std::string::npos) << size;
     EXPECT_NE(svg.find(">13.151 kW</text>"), std::string::npos) << size;
     EXPECT_NE(svg.find("stroke-dasharray"), std::string::npos) << size;
+    // The chain's totals close the caption line: the reheat's 13.17 kW by hand.
+    const std::string heating = "OA + RA \u2192 S: Heating ";
+    const size_t at = svg.find(heating);
+    ASSERT_NE(at, std::string::npos) << size;
+    EXPECT_NEAR(std::strtod(svg.c_str() + at + heating.size(), nullptr), 13.170, 13.170 * 0.002);
   }
 }
 

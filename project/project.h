@@ -60,6 +60,9 @@ inline constexpr int32_t ProjectFormatVersion = 2;
 inline constexpr int32_t FirstProjectFormatVersion = 1;
 // The largest project file read: a thousand points take about 200 kB.
 inline constexpr size_t MaxProjectFileBytes = size_t{16} << 20;
+// The deepest nesting of lists and objects read: a project's own fields go four deep; a newer
+// version's fields, kept as they are, may go deeper, but not without bound.
+inline constexpr size_t MaxProjectNesting = 256;
 
 struct Project {
   int32_t FormatVersion = FirstProjectFormatVersion;  // as read; written as it needs

@@ -229,6 +229,31 @@ int32_t VersionNeeded(const Project& project) {
   return derived || built ? ProjectFormatVersion : FirstProjectFormatVersion;
 }
 
+// Where the text's lists and objects first nest deeper than MaxProjectNesting, outside its
+// strings; none where they never do. Kept fields are copied and written by recursion, which a
+// file of a hundred thousand brackets would take past the stack's end.
+std::optional<size_t> TooDeep(std::string_view text) {
+  size_t depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > MaxProjectNesting) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 // Line and column of a byte offset, both from 1, as editors count them.
 std::string Position(std::string_view text, size_t offset) {
   size_t line = 1;
@@ -300,6 +325,11 @@ std::string ProjectText(const Project& project) {
 
 ProjectRead ParseProject(std::string_view text) {
   ProjectRead read;
+  if (const std::optional<size_t> at = TooDeep(text)) {
+    read.Problem = Position(text, *at) + ": lists and objects nested deeper than " +
+                   std::to_string(MaxProjectNesting) + " levels";
+    return read;
+  }
   Json json;
   try {
     json = Json::parse(text);

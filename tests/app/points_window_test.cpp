@@ -241,6 +241,24 @@ class PointsWindowTest : public OpenWindowTest {
     QFile kept(broken);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("{\"format\": \"vaporin-project\",\n \"version\": 1,,}"));
+
+    // A hundred thousand nested lists: said where, not a crash.
+    const QString deep = driver_->Platform->Documents + QStringLiteral("/deep.vaporin");
+    {
+      QFile out(deep);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write(
+          "{\"format\": \"vaporin-project\", \"version\": 1, \"pressure_pa\": 101325, "
+          "\"points\": [], \"x\": " +
+          QByteArray(100000, '[') + QByteArray(100000, ']') + "}");
+    }
+    driver_->Platform->OpenFileName = deep;
+    PointsKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(ErrorsShown.size(), 1);
+    QVERIFY2(ErrorsShown.front().contains(QStringLiteral("nested deeper than 256 levels")),
+             qPrintable(ErrorsShown.front()));
+    ErrorsShown.clear();
+    QCOMPARE(Names(), (QStringList{"Hot", "Mild"}));
   }
 
   // An air-handling sequence built with the keys: outdoor and return air mixed (Ctrl+M), the mix

@@ -858,6 +858,23 @@ TEST(ProjectCommand, DrawsTheProcessesOnTheChart) {
   }
 }
 
+// A file of a hundred thousand nested lists (the project fuzzer's seed) is refused with where,
+// in every format and with a chart, and is left as it is.
+TEST(ProjectCommand, RefusesAFileNestedTooDeep) {
+  const Folder folder;
+  const std::string deep = std::string(VAPORIN_FUZZ_SEEDS) + "/project_fuzz/deep_nesting.vaporin";
+  const std::string before = Contents(deep);
+  for (const char* format : {"text", "csv", "json"}) {
+    const Outcome outcome =
+        RunWith({"--project", deep, "--format", format, "--chart", folder.File("deep.svg")});
+    EXPECT_EQ(outcome.Status, ExitUsage) << format;
+    EXPECT_NE(outcome.Err.find("line 1, column 333: lists and objects nested deeper than 256"),
+              std::string::npos)
+        << outcome.Err;
+  }
+  EXPECT_EQ(Contents(deep), before);
+}
+
 TEST(ProcessCommand, UsageErrorsSayWhatIsWrong) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"process", "db=27,rh=50", "db=13,rh=95"}, "needs --flow"},

@@ -234,6 +234,43 @@ TEST(ProjectFile, SaysWhyAFileIsNotAProject) {
   }
 }
 
+// Lists and objects nested past the limit are refused where they pass it, before anything is
+// read: a hundred thousand brackets took the copy of unknown fields past the stack's end. The
+// limit itself is read and written back, and brackets inside a string count for nothing.
+TEST(ProjectFile, RefusesAFileNestedTooDeep) {
+  const std::string head =
+      R"j({"format": "vaporin-project", "version": 1, "pressure_pa": 101325, "points": [],)j";
+  auto nested = [](size_t depth, char open, char close, const std::string& inner) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += open == '{' ? std::string("{\"a\":") : "[";
+    text += inner;
+    for (size_t i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  // The file's object is the first level: the 256th bracket of "x" opens the 257th.
+  const size_t first = head.size() + std::string(R"j( "x": )j").size() + 1;  // column, from 1
+  const struct {
+    const char* name;
+    std::string text;
+    size_t column;
+  } cases[] = {
+      {"a hundred thousand lists", head + R"j( "x": )j" + nested(100000, '[', ']', "") + "}",
+       first + 255},
+      {"objects", head + R"j( "x": )j" + nested(300, '{', '}', "1") + "}", first + 255 * 5},
+  };
+  for (const auto& c : cases) {
+    const ProjectRead read = ParseProject(c.text);
+    EXPECT_FALSE(read.Project) << c.name;
+    EXPECT_EQ(read.Problem, "line 1, column " + std::to_string(c.column) +
+                                ": lists and objects nested deeper than 256 levels")
+        << c.name;
+  }
+  const ProjectRead deepest = ParseProject(head + R"j( "x": )j" + nested(255, '[', ']', "") + "}");
+  ASSERT_TRUE(deepest.Project) << deepest.Problem;
+  EXPECT_EQ(*ParseProject(ProjectText(*deepest.Project)).Project, *deepest.Project);
+  EXPECT_TRUE(ParseProject(head + R"j( "x": ")j" + std::string(1000, '[') + "\"}").Project);
+}
+
 class ProjectOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {

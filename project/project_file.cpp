@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "project/air_system.h"
 #include "project/project.h"
@@ -229,26 +232,45 @@ int32_t VersionNeeded(const Project& project) {
   return derived || built ? ProjectFormatVersion : FirstProjectFormatVersion;
 }
 
-// Where the text's lists and objects first nest deeper than MaxProjectNesting, outside its
-// strings; none where they never do. Kept fields are copied and written by recursion, which a
-// file of a hundred thousand brackets would take past the stack's end.
-std::optional<size_t> TooDeep(std::string_view text) {
-  size_t depth = 0;
-  bool inString = false;
+// What the JSON reader would let pass unsaid, and where: lists and objects nested deeper than
+// MaxProjectNesting (kept fields are copied and written by recursion, which a file of a hundred
+// thousand brackets would take past the stack's end), and a key given twice in one object (the
+// reader keeps the last, and a hand-edited "pressure_pa" would be taken without a word).
+struct StructureFault {
+  size_t Offset;
+  std::string Problem;
+};
+
+std::optional<StructureFault> FaultInStructure(std::string_view text) {
+  struct Level {
+    bool Object;
+    bool ExpectKey;
+    std::unordered_set<std::string_view> Keys;
+  };
+  std::vector<Level> levels;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
+    if (c == '"') {
+      const size_t start = i;
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
       }
-    } else if (c == '"') {
-      inString = true;
+      if (levels.empty() || !levels.back().Object || !levels.back().ExpectKey) continue;
+      levels.back().ExpectKey = false;
+      const std::string_view key = text.substr(start, i - start + 1);
+      if (!levels.back().Keys.insert(key).second) {
+        return StructureFault{start, "the key " + std::string(key) + " is given twice"};
+      }
     } else if (c == '[' || c == '{') {
-      if (++depth > MaxProjectNesting) return i;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
+      if (levels.size() == MaxProjectNesting) {
+        return StructureFault{i, "lists and objects nested deeper than " +
+                                     std::to_string(MaxProjectNesting) + " levels"};
+      }
+      levels.push_back({c == '{', c == '{', {}});
+    } else if ((c == ']' || c == '}') && !levels.empty()) {
+      levels.pop_back();
+    } else if (c == ',' && !levels.empty() && levels.back().Object) {
+      levels.back().ExpectKey = true;
     }
   }
   return std::nullopt;
@@ -325,9 +347,8 @@ std::string ProjectText(const Project& project) {
 
 ProjectRead ParseProject(std::string_view text) {
   ProjectRead read;
-  if (const std::optional<size_t> at = TooDeep(text)) {
-    read.Problem = Position(text, *at) + ": lists and objects nested deeper than " +
-                   std::to_string(MaxProjectNesting) + " levels";
+  if (const std::optional<StructureFault> fault = FaultInStructure(text)) {
+    read.Problem = Position(text, fault->Offset) + ": " + fault->Problem;
     return read;
   }
   Json json;
@@ -360,8 +381,16 @@ ProjectRead ParseProject(std::string_view text) {
     }
     const Json& points = Field(json, "points", "the project");
     if (!points.is_array()) throw NotAProject("points: a list is needed");
+    // Processes name their points: a name must be one point's.
+    std::unordered_map<std::string, size_t> names;
     for (size_t i = 0; i < points.size(); ++i) {
-      project.Points.push_back(PointFrom(points[i], "points[" + std::to_string(i) + "]"));
+      const std::string where = "points[" + std::to_string(i) + "]";
+      project.Points.push_back(PointFrom(points[i], where));
+      const auto [first, added] = names.emplace(project.Points.back().Name, i);
+      if (!added) {
+        throw NotAProject(where + ".name: \"" + first->first + "\" is the name of points[" +
+                          std::to_string(first->second) + "] too");
+      }
     }
     if (json.contains("processes")) {
       const Json& processes = json.at("processes");

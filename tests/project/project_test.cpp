@@ -223,6 +223,14 @@ TEST(ProjectFile, SaysWhyAFileIsNotAProject) {
        withPoint(R"j({"quantity": "sh", "unit": "kg/kg(DA)", "value": 0.01}, )j"
                  R"j({"quantity": "dp", "unit": "°C", "value": 10})j"),
        "points[0].inputs: two different quantities are needed"},
+      {"a name twice",
+       "{" + valid + R"j("points": [{"name": "A", "inputs": [)j" + db + ", " +
+           R"j({"quantity": "rh", "unit": "%", "value": 50}]}, {"name": "A", "inputs": [)j" + db +
+           ", " + R"j({"quantity": "rh", "unit": "%", "value": 60}]}]})j",
+       "points[1].name: \"A\" is the name of points[0] too"},
+      {"a key twice (the last was taken)",
+       "{" + valid + "\"points\": [],\n \"pressure_pa\": 60000}",
+       "line 2, column 2: the key \"pressure_pa\" is given twice"},
       {"a name that is a number",
        withPoint(db + ", " + db).replace(withPoint(db + ", " + db).find("\"A\""), 3, "7"),
        "a value of the wrong kind"},

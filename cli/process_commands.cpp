@@ -94,6 +94,10 @@ int RunMix(const Options& options, const Preferences& preferences, std::ostream&
   }
   const Mixture mixture = Mix(streams, preferences);
   if (mixture.MassFlowKgPerS <= 0) throw UsageError("mix: the streams' flows add up to nothing");
+  if (!mixture.State && mixture.Reason != TextId::NoAirState) {
+    err << "vaporin-calc: the streams' flows add up to more than a number holds\n";
+    return ExitNoState;
+  }
   if (!mixture.State) {
     err << "vaporin-calc: the mixture has no state: it lies past saturation (fog)\n";
     return ExitNoState;
@@ -117,6 +121,10 @@ int RunProcess(const Options& options, const Preferences& preferences, std::ostr
   PsychroParams params = ParamsOf(preferences);
   const ProcessLoads loads = LoadsOf(&params, from.Solved.State, to.Solved.State,
                                      DryAirMassFlow({*flow, options.FlowIn}, from.Solved.State));
+  if (!LoadsAreFinite(loads)) {
+    err << "vaporin-calc: the loads of this flow come to more than a number holds\n";
+    return ExitNoState;
+  }
 
   const UnitSettings& units = preferences.Units;
   const Precision digits = options.Digits;

@@ -57,6 +57,13 @@ Airflow AirflowOf(double dryAirKgPerS, FlowUnit unit, const AirState& entering) 
   return {perSecond / entry.PerUnit, unit};
 }
 
+bool LoadsAreFinite(const ProcessLoads& loads) {
+  return std::isfinite(loads.MassFlowKgPerS) && std::isfinite(loads.TotalKW) &&
+         std::isfinite(loads.SensibleKW) && std::isfinite(loads.LatentKW) &&
+         std::isfinite(loads.WaterKgPerH) &&
+         (!loads.SensibleHeatRatio || std::isfinite(*loads.SensibleHeatRatio));
+}
+
 ProcessKind KindOf(const AirState& from, const AirState& to) {
   const double dRatio = to.SH - from.SH;
   const double dDryBulb = to.DB - from.DB;

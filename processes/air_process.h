@@ -70,6 +70,9 @@ struct ProcessLoads {
   bool AdpMissesSaturation = false;
 };
 
+// Whether every load is a number: a flow too large gives infinite ones, which are no result.
+bool LoadsAreFinite(const ProcessLoads& loads);
+
 // The loads of the change from `from` to `to` (two solved states) for a dry-air mass flow.
 ProcessLoads LoadsOf(PsychroParams* params, const AirState& from, const AirState& to,
                      double massFlowKgPerS);

@@ -165,7 +165,11 @@ class SystemSolver {
         return;
       }
       if (!mixture.State) {
-        point.Problem = ChainProblem{SystemTextId::MixtureIsFog, {}};
+        if (mixture.Reason == TextId::NoAirState) {
+          point.Problem = ChainProblem{SystemTextId::MixtureIsFog, {}};
+        } else {
+          point.Result.Reason = mixture.Reason;
+        }
         return;
       }
       point.Pair = PairOf(mixture);
@@ -231,8 +235,10 @@ class SystemSolver {
       solved.Mixed = Mix(streams, preferences_);
       if (!(solved.Mixed->MassFlowKgPerS > 0.0)) {
         solved.Problem = ChainProblem{SystemTextId::FlowsAddUpToNothing, {}};
-      } else if (!solved.Mixed->State) {
+      } else if (!solved.Mixed->State && solved.Mixed->Reason == TextId::NoAirState) {
         solved.Problem = ChainProblem{SystemTextId::MixtureIsFog, {}};
+      } else if (!solved.Mixed->State) {
+        solved.Reason = solved.Mixed->Reason;
       }
       return;
     }
@@ -241,6 +247,11 @@ class SystemSolver {
     PsychroParams params = ParamsOf(preferences_);
     solved.Entering = streams.front().State;
     solved.Loads = LoadsOf(&params, streams.front().State, *to, *solved.MassFlowKgPerS);
+    // A flow whose loads no number holds has none: never an infinite total or a NaN.
+    if (!LoadsAreFinite(*solved.Loads)) {
+      solved.Loads.reset();
+      solved.Reason = TextId::OutsideCalculationRange;
+    }
   }
 
   // Every node left unsolved lies on a cycle or after one: each says the cycle's path, in the

@@ -875,6 +875,23 @@ TEST(ProjectCommand, RefusesAFileNestedTooDeep) {
   EXPECT_EQ(Contents(deep), before);
 }
 
+// Flows whose loads or sum no number holds are no result, said so with exit status 1: never a
+// "nan" or "inf" in the output (which is no JSON), never fog for two unsaturated streams.
+TEST(ProcessCommand, FlowsPastWhatANumberHoldsAreNoResult) {
+  const std::vector<std::string> cases[] = {
+      {"process", "db=25,rh=50", "db=30,rh=50", "--flow", "1e308", "--flow-unit", "m3/s",
+       "--power-unit", "W", "--format", "json"},
+      {"mix", "db=32,rh=40,flow=1e308", "db=24,rh=50,flow=1e308", "--flow-unit", "kg/s"},
+  };
+  for (const auto& arguments : cases) {
+    const Outcome outcome = RunWith(arguments);
+    EXPECT_EQ(outcome.Status, ExitNoState) << arguments[0];
+    EXPECT_EQ(outcome.Out, "") << outcome.Out;
+    EXPECT_NE(outcome.Err.find("more than a number holds"), std::string::npos) << outcome.Err;
+    EXPECT_EQ(outcome.Err.find("fog"), std::string::npos) << outcome.Err;
+  }
+}
+
 TEST(ProcessCommand, UsageErrorsSayWhatIsWrong) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"process", "db=27,rh=50", "db=13,rh=95"}, "needs --flow"},

@@ -180,6 +180,36 @@ TEST(Process, FogNoFlowAndALineThatNeverMeetsSaturation) {
   EXPECT_FALSE(steep.BypassFactor);
 }
 
+// The streams' scale cancels: flows too small for a product's digits (subnormal) or too large for
+// a sum mix as their shares say. 32 °C / 40 % alone is itself; two equal streams of one state
+// are that state; 1e308 kg/s twice is more than a number holds, said so rather than infinite.
+TEST(Process, MixingFlowsOfAnyScale) {
+  const AirState warm = DbRh("32", "40");
+  const AirState mild = DbRh("24", "50");
+  const struct {
+    const char* name;
+    std::vector<Stream> streams;
+    AirState expected;
+  } cases[] = {
+      {"subnormal and none", {{warm, 1e-320}, {mild, 0.0}}, warm},
+      {"two subnormal", {{warm, 1e-318}, {warm, 1e-318}}, warm},
+      {"the largest flows", {{warm, 1e300}, {warm, 1e300}}, warm},
+  };
+  for (const auto& c : cases) {
+    const Mixture mixture = Mix(c.streams, At(SeaLevelPa));
+    ASSERT_TRUE(mixture.State) << c.name;
+    EXPECT_NEAR(mixture.State->DB, c.expected.DB, 1e-9) << c.name;
+    EXPECT_NEAR(mixture.State->RH, c.expected.RH, 1e-9) << c.name;
+  }
+  const Mixture past = Mix({{warm, 1e308}, {mild, 1e308}}, At(SeaLevelPa));
+  EXPECT_FALSE(past.State);
+  EXPECT_EQ(past.Reason, TextId::OutsideCalculationRange);
+
+  PsychroParams params = ParamsOf(At(SeaLevelPa));
+  EXPECT_TRUE(LoadsAreFinite(LoadsOf(&params, warm, mild, 1e6)));
+  EXPECT_FALSE(LoadsAreFinite(LoadsOf(&params, warm, mild, 1e308)));
+}
+
 // Flows in every unit give the same dry air: 3,600 m³/h is 1 m³/s is 1,000 L/s is 2,118.88 cfm
 // (1 cfm = 0.0283168 m³ / 60 s); 1 kg/s is 3,600 kg/h is 7,936.64 lb/h.
 TEST(Airflow, EveryUnitGivesTheSameDryAir) {

@@ -106,6 +106,8 @@ class TForm1 final : public QWidget {
   void ProcessAdd();
   void PointsMix();
   void NextPointAdd();
+  // A process's airflows asked anew, each stream's for a mixing.
+  void ProcessFlowEdit(size_t process);
   void UpdateProcesses();
   // The processes as the chart draws them, from the rows solved last.
   std::vector<PsychroChart::Segment> ProcessSegments() const;
@@ -271,6 +273,8 @@ class TForm1 final : public QWidget {
   QString WhyNotShown(const std::optional<ChainProblem>& problem,
                       std::optional<TextId> reason) const;
   void UpdateTotals();
+  // The row of the point of that name; none without one.
+  std::optional<size_t> RowOfPoint(const std::string& name) const;
   // Takes the project's pressure over when it is one the program accepts.
   void TakeOverProjectPressure();
 

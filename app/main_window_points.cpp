@@ -93,6 +93,8 @@ void TForm1::ShowPointsWindow(bool activate) {
     ConnectGuarded(w, &PointsWindow::MixRequested, this, [this] { PointsMix(); });
     ConnectGuarded(w, &PointsWindow::NextPointRequested, this, [this] { NextPointAdd(); });
     ConnectGuarded(w, &PointsWindow::QuitRequested, this, [this] { close(); });
+    connect(w, &PointsWindow::FlowEditRequested, this,
+            [this](size_t process) { RunGuarded([&] { ProcessFlowEdit(process); }); });
     connect(w, &PointsWindow::MoveRequested, this,
             [this](int steps) { RunGuarded([&] { PointsMove(steps); }); });
     connect(w, &PointsWindow::RowChosen, this,

@@ -188,6 +188,29 @@ void TForm1::NextPointAdd() {
   Points_Window->SelectRow(row);
 }
 
+void TForm1::ProcessFlowEdit(size_t process) {
+  if (process >= project_.Project().Processes.size()) return;
+  const ProjectProcess& edited = project_.Project().Processes[process];
+  std::vector<Airflow> flows;
+  for (const std::string& name : edited.From) {
+    const std::optional<size_t> row = RowOfPoint(name);
+    if (!row) return;
+    const std::optional<std::vector<Airflow>> flow = AskAirflow(*row, !edited.Mixing());
+    if (!flow) return;
+    flows.insert(flows.end(), flow->begin(), flow->end());
+  }
+  project_.SetFlows(process, std::move(flows));
+  ProjectChanged();
+}
+
+std::optional<size_t> TForm1::RowOfPoint(const std::string& name) const {
+  const std::vector<StatePoint>& points = project_.Project().Points;
+  for (size_t row = 0; row < points.size(); ++row) {
+    if (points[row].Name == name) return row;
+  }
+  return std::nullopt;
+}
+
 std::vector<PsychroChart::Segment> TForm1::ProcessSegments() const {
   return cli::ChartSegmentsOf(project_.Project(), system_, core_.Preferences());
 }

@@ -52,6 +52,8 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   ProcessTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ProcessTable->verticalHeader()->setVisible(false);
   ProcessTable->horizontalHeader()->setStretchLastSection(true);
+  connect(ProcessTable, &QTableWidget::cellDoubleClicked, this,
+          [this](int row) { emit FlowEditRequested(static_cast<size_t>(row)); });
   TotalsTable = new QTableWidget(this);
   TotalsTable->setObjectName(QStringLiteral("TotalsTable"));
   TotalsTable->setSelectionBehavior(QAbstractItemView::SelectRows);

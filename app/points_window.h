@@ -64,6 +64,8 @@ class PointsWindow final : public QWidget {
   void MixRequested();
   void NextPointRequested();
   void QuitRequested();
+  // A process's airflow to be changed: a double click on its row, or Enter in the table.
+  void FlowEditRequested(size_t process);
   // A row chosen by the user (a click or the arrow keys), not one selected by ShowTable.
   void RowChosen(size_t row);
   void NameEdited(size_t row, const QString& text);

@@ -57,6 +57,15 @@ void ProjectEdits::AddProcess(ProjectProcess process) {
   project_.Processes.push_back(std::move(process));
 }
 
+void ProjectEdits::SetFlows(size_t process, std::vector<Airflow> flows) {
+  if (process >= project_.Processes.size()) return;
+  ProjectProcess& edited = project_.Processes[process];
+  const bool fits = flows.size() == edited.From.size() || (flows.empty() && !edited.Mixing());
+  if (!fits || edited.Flows == flows) return;
+  Record();
+  project_.Processes[process].Flows = std::move(flows);
+}
+
 void ProjectEdits::Rename(size_t row, std::string name) {
   // Processes name their points, so a name stays one point's.
   if (row >= project_.Points.size() || PointNamed(project_, name) != nullptr) return;

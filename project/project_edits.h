@@ -36,6 +36,9 @@ class ProjectEdits {
   size_t Add(StatePoint point, ProjectProcess process);
   // A process between points the project has.
   void AddProcess(ProjectProcess process);
+  // A process's airflows anew: one for each point it starts from, or none to carry the flow
+  // arriving at its point (not for a mixing). Anything else is ignored.
+  void SetFlows(size_t process, std::vector<Airflow> flows);
   // A name another point has is refused; the processes follow a new name.
   void Rename(size_t row, std::string name);
   void SetNote(size_t row, std::string note);

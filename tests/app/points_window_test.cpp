@@ -552,6 +552,32 @@ class PointsWindowTest : public OpenWindowTest {
     QVERIFY(!next->isEnabled());
   }
 
+  // A process's airflow is changed with a double click on its row: its loads follow, the change
+  // is undone with Ctrl+Z. Twice the air is twice the dry air and twice the heat.
+  void aProcesssAirflowIsChangedByADoubleClick() {
+    StartProject();
+    KeepState(QStringLiteral("32"), QStringLiteral("40"));
+    KeepState(QStringLiteral("24"), QStringLiteral("50"));
+    ClickRow(0);
+    const QRect second = Table().visualItemRect(Table().item(1, PointsWindow::FirstQuantityColumn));
+    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    driver_->Platform->Numbers = {1000.0};
+    PointsKey(Qt::Key_P, Qt::ControlModifier);
+    QTableWidget& processes = *Points().ProcessTable;
+    const double massFlow = processes.item(0, 4)->text().toDouble();
+    const double total = processes.item(0, 5)->text().toDouble();
+    driver_->Platform->Numbers = {2000.0};
+    const QRect row = processes.visualItemRect(processes.item(0, 3));
+    // A double click as the mouse sends it: a click, then the second press and release.
+    QTest::mouseClick(processes.viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QTest::mouseDClick(processes.viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    QCOMPARE(processes.item(0, 3)->text(), QStringLiteral("2000 m³/h"));
+    QVERIFY(qAbs(processes.item(0, 4)->text().toDouble() - 2 * massFlow) <= 0.0002);
+    QVERIFY(qAbs(processes.item(0, 5)->text().toDouble() - 2 * total) <= 0.002);
+    PointsKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(processes.item(0, 3)->text(), QStringLiteral("1000 m³/h"));
+  }
+
   // The unit panel's airflow and heat-load rows: they follow a change to or from °F, a choice
   // of the user's stands, and the processes are asked and shown in it.
   void asksAndShowsLoadsInThePanelsFlowAndPowerUnits() {

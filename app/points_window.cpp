@@ -46,20 +46,10 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   Table->setAlternatingRowColors(true);
   Table->verticalHeader()->setVisible(false);
   Table->horizontalHeader()->setStretchLastSection(true);
-  ProcessTable = new QTableWidget(this);
-  ProcessTable->setObjectName(QStringLiteral("ProcessTable"));
-  ProcessTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ProcessTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ProcessTable->verticalHeader()->setVisible(false);
-  ProcessTable->horizontalHeader()->setStretchLastSection(true);
+  ProcessTable = NewResultTable(QStringLiteral("ProcessTable"));
   connect(ProcessTable, &QTableWidget::cellDoubleClicked, this,
           [this](int row) { emit FlowEditRequested(static_cast<size_t>(row)); });
-  TotalsTable = new QTableWidget(this);
-  TotalsTable->setObjectName(QStringLiteral("TotalsTable"));
-  TotalsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-  TotalsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TotalsTable->verticalHeader()->setVisible(false);
-  TotalsTable->horizontalHeader()->setStretchLastSection(true);
+  TotalsTable = NewResultTable(QStringLiteral("TotalsTable"));
   // The points above, their processes below, then each chain's totals; the user moves the lines
   // between them.
   auto* split = new QSplitter(Qt::Vertical, this);
@@ -142,6 +132,17 @@ PointsWindow::PointsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (item->column() == NoteColumn) emit NoteEdited(row, item->text());
   });
   EnableHistory(false, false);
+}
+
+QTableWidget* PointsWindow::NewResultTable(const QString& name) {
+  // Rows of results, chosen whole and never edited in place.
+  auto* table = new QTableWidget(this);
+  table->setObjectName(name);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->setVisible(false);
+  table->horizontalHeader()->setStretchLastSection(true);
+  return table;
 }
 
 QAction* PointsWindow::NewAction(QWidget* menu, const QKeySequence& keys) {

@@ -80,6 +80,7 @@ class PointsWindow final : public QWidget {
  private:
   void FitColumnsToHeaders();
   void EnableBySelection();
+  QTableWidget* NewResultTable(const QString& name);
   QAction* AddAction(QWidget* menu, ProjectTextId text, const QKeySequence& keys);
   QAction* AddAction(QWidget* menu, ProcessTextId text, const QKeySequence& keys);
   QAction* NewAction(QWidget* menu, const QKeySequence& keys);

@@ -225,40 +225,32 @@ class PointsWindowTest : public OpenWindowTest {
     // 0.622 x 1.585 / (60 - 1.585) = 0.01688 kg/kg(DA) at 60 kPa.
     QCOMPARE(Cell(1, PointsWindow::FirstQuantityColumn + 3), QStringLiteral("0.01688"));
 
-    const QString broken = driver_->Platform->Documents + QStringLiteral("/broken.vaporin");
-    {
-      QFile out(broken);
-      QVERIFY(out.open(QIODevice::WriteOnly));
-      out.write("{\"format\": \"vaporin-project\",\n \"version\": 1,,}");
+    // A broken file, and one of a hundred thousand nested lists: each said where, not a crash,
+    // the project in hand kept and the file left as it was.
+    const std::pair<QByteArray, QString> refused[] = {
+        {"{\"format\": \"vaporin-project\",\n \"version\": 1,,}", QStringLiteral("line 2, column")},
+        {"{\"format\": \"vaporin-project\", \"version\": 1, \"pressure_pa\": 101325, "
+         "\"points\": [], \"x\": " +
+             QByteArray(100000, '[') + QByteArray(100000, ']') + "}",
+         QStringLiteral("lists and objects nested deeper than 256 levels")},
+    };
+    for (const auto& [contents, reason] : refused) {
+      const QString file = driver_->Platform->Documents + QStringLiteral("/refused.vaporin");
+      {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+      }
+      driver_->Platform->OpenFileName = file;
+      PointsKey(Qt::Key_O, Qt::ControlModifier);
+      QCOMPARE(ErrorsShown.size(), 1);
+      QVERIFY2(ErrorsShown.front().contains(reason), qPrintable(ErrorsShown.front()));
+      ErrorsShown.clear();
+      QCOMPARE(Names(), (QStringList{"Hot", "Mild"}));
+      QFile kept(file);
+      QVERIFY(kept.open(QIODevice::ReadOnly));
+      QCOMPARE(kept.readAll(), contents);
     }
-    driver_->Platform->OpenFileName = broken;
-    PointsKey(Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(ErrorsShown.size(), 1);
-    QVERIFY2(ErrorsShown.front().contains(QStringLiteral("line 2, column")),
-             qPrintable(ErrorsShown.front()));
-    ErrorsShown.clear();
-    QCOMPARE(Names(), (QStringList{"Hot", "Mild"}));
-    QFile kept(broken);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), QByteArray("{\"format\": \"vaporin-project\",\n \"version\": 1,,}"));
-
-    // A hundred thousand nested lists: said where, not a crash.
-    const QString deep = driver_->Platform->Documents + QStringLiteral("/deep.vaporin");
-    {
-      QFile out(deep);
-      QVERIFY(out.open(QIODevice::WriteOnly));
-      out.write(
-          "{\"format\": \"vaporin-project\", \"version\": 1, \"pressure_pa\": 101325, "
-          "\"points\": [], \"x\": " +
-          QByteArray(100000, '[') + QByteArray(100000, ']') + "}");
-    }
-    driver_->Platform->OpenFileName = deep;
-    PointsKey(Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(ErrorsShown.size(), 1);
-    QVERIFY2(ErrorsShown.front().contains(QStringLiteral("nested deeper than 256 levels")),
-             qPrintable(ErrorsShown.front()));
-    ErrorsShown.clear();
-    QCOMPARE(Names(), (QStringList{"Hot", "Mild"}));
   }
 
   // An air-handling sequence built with the keys: outdoor and return air mixed (Ctrl+M), the mix

@@ -25,6 +25,9 @@ constexpr std::array<ProcessKindEntry, 7> ProcessKinds = {{
 // it passes saturation, then halves the step to this width.
 constexpr double AdpStepC = 0.5;
 constexpr double AdpWidthC = 1e-9;
+// How far from saturation a leaving state's humidity ratio may lie and count as on it (kg/kg(DA)):
+// the rounding of a state solved at 100 %, far finer than 99.99 % (7.6e-7 at 10 °C).
+constexpr double OnSaturationRatio = 1e-12;
 
 double SaturationRatio(PsychroParams* params, double dryBulb) {
   const double saturated = 100.0;
@@ -92,7 +95,11 @@ std::optional<double> ApparatusDewPoint(PsychroParams* params, const AirState& f
   };
   const double way = run > 0 ? 1.0 : -1.0;
   double inside = to.DB;
-  if (!(beyond(inside) < 0)) return std::nullopt;
+  // A leaving state on saturation is the apparatus dew point itself: a coil with no bypass.
+  const double atLeaving = beyond(inside);
+  if (std::isnan(atLeaving)) return std::nullopt;
+  if (std::abs(atLeaving) <= OnSaturationRatio) return to.DB;
+  if (!(atLeaving < 0)) return std::nullopt;
   double outside = inside;
   for (;;) {
     outside += way * AdpStepC;

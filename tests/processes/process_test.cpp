@@ -180,6 +180,21 @@ TEST(Process, FogNoFlowAndALineThatNeverMeetsSaturation) {
   EXPECT_FALSE(steep.BypassFactor);
 }
 
+// A coil whose leaving air is saturated has its leaving dry bulb as the apparatus dew point and
+// no bypass: 25 °C / 50 % to 10 °C / 100 % gives ADP 10.00 and BF (10 - 10) / (25 - 10) = 0;
+// at 99.99 % the line runs on a hair to 9.998 °C.
+TEST(Process, ACoilToSaturationHasItsLeavingStateAsItsApparatusDewPoint) {
+  PsychroParams params = ParamsOf(At(SeaLevelPa));
+  const ProcessLoads saturated = LoadsOf(&params, DbRh("25", "50"), DbRh("10", "100"), 1.0);
+  ASSERT_TRUE(saturated.ApparatusDewPointC);
+  EXPECT_NEAR(*saturated.ApparatusDewPointC, 10.0, 1e-9);
+  EXPECT_NEAR(*saturated.BypassFactor, 0.0, 1e-9);
+  EXPECT_FALSE(saturated.AdpMissesSaturation);
+  const ProcessLoads nearly = LoadsOf(&params, DbRh("25", "50"), DbRh("10", "99.99"), 1.0);
+  ASSERT_TRUE(nearly.ApparatusDewPointC);
+  EXPECT_NEAR(*nearly.ApparatusDewPointC, 9.998, 0.001);
+}
+
 // The streams' scale cancels: flows too small for a product's digits (subnormal) or too large for
 // a sum mix as their shares say. 32 °C / 40 % alone is itself; two equal streams of one state
 // are that state; 1e308 kg/s twice is more than a number holds, said so rather than infinite.

@@ -12,10 +12,14 @@ printf '[setting]\npos_left=40\npos_top=40\npos_width=576\npos_height=640\n' \
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$home/display" 2>/dev/null &
 server=$!
 trap 'kill $server ${bus:-} ${app:-} 2>/dev/null; rm -rf "$home"' EXIT
-for _ in $(seq 200); do
+# The server writes its display number once it accepts clients: a minute at most, on a machine
+# busy with builds.
+for _ in $(seq 1200); do
   [ -s "$home/display" ] && break
+  kill -0 "$server" 2>/dev/null || break
   sleep 0.05
 done
+[ -s "$home/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$home/display")" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!

@@ -125,8 +125,12 @@ void TForm1::PointsMix() {
   if (!(mixture.MassFlowKgPerS > 0.0)) {
     throw std::runtime_error(Translated(SystemTextId::FlowsAddUpToNothing).toStdString());
   }
-  if (!mixture.State)
-    throw std::runtime_error(Translated(SystemTextId::MixtureIsFog).toStdString());
+  if (!mixture.State) {
+    throw std::runtime_error((mixture.Reason == TextId::NoAirState
+                                  ? Translated(SystemTextId::MixtureIsFog)
+                                  : Translated(mixture.Reason.value_or(TextId::NoAirState)))
+                                 .toStdString());
+  }
   std::string name =
       Translated(ProcessTextId::MixOf)
           .arg(QString::fromStdString(mixing.From[0]), QString::fromStdString(mixing.From[1]))

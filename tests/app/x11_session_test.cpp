@@ -241,6 +241,10 @@ class X11SessionTest : public QObject {
                        .toLatin1());
     settings.close();
     driver_->Open();
+    // The window's own keys reach it once the window manager has made it the active one, which
+    // on a busy machine comes after it is shown.
+    Form().windowHandle()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(Form().windowHandle(), WindowTestTimeoutMs));
     QTest::keyClick(Form().windowHandle(), Qt::Key_G, Qt::ControlModifier);
     ChartWindow* chart = Form().Chart_Window;
     QVERIFY(chart != nullptr);

@@ -322,7 +322,9 @@ TEST_F(IniFileOnDisk, ReadsAndWritesAFileOfManySectionsInLinearTime) {
     largeSeconds = std::min(largeSeconds, secondsFor(large));
   }
   const double ratio = largeSeconds / smallSeconds;
-  EXPECT_LT(ratio, 40.0) << "ten times the sections";
+  // Quadratic would be a hundred; linear is ten, and up to about 45 seen with four CPU hogs and
+  // two builds alongside (the larger file leaves the caches, its write waits longer for the disk).
+  EXPECT_LT(ratio, 60.0) << "ten times the sections";
   EXPECT_EQ(Contents(path), std::string(Bom) + large +
                                 "pos_left=1\npos_top=2\npos_width=3\n"
                                 "pos_height=4\n");

@@ -78,6 +78,15 @@ class PointsWindowTest : public OpenWindowTest {
     QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   }
 
+  // A click on the upper row and a Ctrl+click on the lower, as two points are chosen for a
+  // process or a mixing.
+  void SelectTwoRows(int upper, int lower) {
+    ClickRow(upper);
+    const QRect cell =
+        Table().visualItemRect(Table().item(lower, PointsWindow::FirstQuantityColumn));
+    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+  }
+
   void ToThePointsWindow() {
     Points().windowHandle()->requestActivate();
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), Points().windowHandle(),
@@ -260,9 +269,7 @@ class PointsWindowTest : public OpenWindowTest {
     StartProject();
     KeepState(QStringLiteral("32"), QStringLiteral("40"));
     KeepState(QStringLiteral("24"), QStringLiteral("50"));
-    ClickRow(0);
-    const QRect second = Table().visualItemRect(Table().item(1, PointsWindow::FirstQuantityColumn));
-    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    SelectTwoRows(0, 1);
     driver_->Platform->Numbers = {2000.0, 6000.0};
     PointsKey(Qt::Key_M, Qt::ControlModifier);
     QCOMPARE(Names(), (QStringList{"A", "B", "mix of A and B"}));
@@ -331,20 +338,14 @@ class PointsWindowTest : public OpenWindowTest {
     keep(Form().WB, QStringLiteral("33"), QStringLiteral("24"));
     keep(Form().RH, QStringLiteral("24"), QStringLiteral("50"));
     keep(Form().RH, QStringLiteral("13"), QStringLiteral("95"));
-    auto selectTwo = [this](int upper, int lower) {
-      ClickRow(upper);
-      const QRect cell =
-          Table().visualItemRect(Table().item(lower, PointsWindow::FirstQuantityColumn));
-      QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
-    };
-    selectTwo(0, 1);
+    SelectTwoRows(0, 1);
     driver_->Platform->Numbers = {2000.0, 6000.0};
     PointsKey(Qt::Key_M, Qt::ControlModifier);
     // The mix goes right after its streams, so that the list reads as the air flows.
     QCOMPARE(Names(), (QStringList{"A", "B", "mix of A and B", "C"}));
     QCOMPARE(Cell(2, PointsWindow::FirstQuantityColumn), QStringLiteral("26.20"));
 
-    selectTwo(2, 3);
+    SelectTwoRows(2, 3);
     driver_->Platform->Numbers = {FakePlatform::AcceptNumber};
     PointsKey(Qt::Key_P, Qt::ControlModifier);
     // The flow arriving at the mix is offered: 8,000 m³/h at the mix's own state.
@@ -421,9 +422,7 @@ class PointsWindowTest : public OpenWindowTest {
     StartProject();
     KeepState(hot, QStringLiteral("95"));
     KeepState(QStringLiteral("-10"), QStringLiteral("95"));
-    ClickRow(0);
-    const QRect second = Table().visualItemRect(Table().item(1, PointsWindow::FirstQuantityColumn));
-    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    SelectTwoRows(0, 1);
     driver_->Platform->Numbers = flows;
     PointsKey(Qt::Key_M, Qt::ControlModifier);
     QCOMPARE(ErrorsShown, QStringList{reason});
@@ -550,9 +549,7 @@ class PointsWindowTest : public OpenWindowTest {
     StartProject();
     KeepState(QStringLiteral("32"), QStringLiteral("40"));
     KeepState(QStringLiteral("24"), QStringLiteral("50"));
-    ClickRow(0);
-    const QRect second = Table().visualItemRect(Table().item(1, PointsWindow::FirstQuantityColumn));
-    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    SelectTwoRows(0, 1);
     driver_->Platform->Numbers = {1000.0};
     PointsKey(Qt::Key_P, Qt::ControlModifier);
     QTableWidget& processes = *Points().ProcessTable;
@@ -598,9 +595,7 @@ class PointsWindowTest : public OpenWindowTest {
     QCOMPARE(panel.CB9->currentText(), QStringLiteral("ton"));
     QTest::mouseClick(panel.Set_Btn, Qt::LeftButton);
 
-    ClickRow(0);
-    const QRect second = Table().visualItemRect(Table().item(1, PointsWindow::FirstQuantityColumn));
-    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    SelectTwoRows(0, 1);
     driver_->Platform->Numbers = {1000.0};
     PointsKey(Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(driver_->Platform->NumberLabels.last(), QStringLiteral("Airflow of A [L/s]"));

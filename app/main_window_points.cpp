@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTableWidget>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -276,14 +277,20 @@ void TForm1::ProjectOpen() {
 }
 
 void TForm1::OpenProject(const QString& file) {
-  const ProjectRead read = ReadProject(PathOf(file));
-  if (!read.Project) {
-    throw std::runtime_error(Translated(ProjectTextId::CannotOpen)
-                                 .arg(file, QString::fromStdString(read.Problem))
-                                 .toStdString());
-  }
+  auto readOrSayWhy = [this, &file] {
+    ProjectRead read = ReadProject(PathOf(file));
+    if (!read.Project) {
+      throw std::runtime_error(Translated(ProjectTextId::CannotOpen)
+                                   .arg(file, QString::fromStdString(read.Problem))
+                                   .toStdString());
+    }
+    return std::move(*read.Project);
+  };
+  // A file that cannot be opened asks nothing; one that can is read again after the question,
+  // whose Save may have just written it.
+  readOrSayWhy();
   if (!ProjectMayClose()) return;
-  project_.Reset(*read.Project, PathOf(QFileInfo(file).absoluteFilePath()));
+  project_.Reset(readOrSayWhy(), PathOf(QFileInfo(file).absoluteFilePath()));
   TakeOverProjectPressure();
   ProjectChanged();
   ShowPointsWindow();
@@ -354,6 +361,13 @@ void TForm1::StartProject(const QString& file) {
     // Work brought back is said so, with the file it belongs to: an "Untitled*" that opened by
     // itself would be taken for a fault, or closed unread.
     platform_.ShowNote(Points_Window, Translated(ProjectTextId::Recovered).arg(ProjectName()));
+    // Started with the file the work belongs to: what is shown already is that file and the
+    // changes to it.
+    std::error_code different;
+    if (!file.isEmpty() && left->File &&
+        std::filesystem::equivalent(*left->File, PathOf(file), different)) {
+      return;
+    }
   }
   if (!file.isEmpty()) OpenProject(file);
 }

@@ -22,6 +22,7 @@
 #include "app/unit_panel.h"
 #include "project/autosave.h"
 #include "project/project.h"
+#include "settings/file_access.h"
 #include "tests/app/open_window_test.h"
 #include "tests/app/test_timeouts.h"
 #include "tests/app/window_driver.h"
@@ -486,6 +487,39 @@ class PointsWindowTest : public OpenWindowTest {
                  QStringLiteral("Vaporin ended last time without saving the changes to Untitled.")),
              qPrintable(driver_->Platform->NotesShown.front()));
     QVERIFY(Points().isWindowModified());
+    QVERIFY(QDir(QString::fromStdString(AutosaveFolder().string())).removeRecursively());
+  }
+
+  // Work left unsaved in t.vaporin by a killed program: started with t.vaporin, the window shows
+  // the file and the change, marked changed, and asks nothing; saved, the file holds both. Ctrl+O
+  // of the same file with a change, answered Save, shows the file as that Save wrote it.
+  void recoveredWorkOfTheFileOpenedIsKept() {
+    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    const QString file = driver_->Platform->Documents + QStringLiteral("/t.vaporin");
+    const std::filesystem::path path = file.toStdString();
+    Project onDisk;
+    onDisk.Points = {{"A", "", {{{EditBox::DB, 20.0}, {EditBox::RH, 40.0}}}, ""}};
+    WriteProject(onDisk, path);
+    Project left = onDisk;
+    left.Points.push_back({"RECOVERED", "", {{{EditBox::DB, 25.0}, {EditBox::RH, 50.0}}}, ""});
+    WriteProject(left, AutosaveFolder() / "session-999999999.vaporin");
+    ReplaceFile(AutosaveFolder() / "session-999999999.file", path.string());
+
+    Form().StartProject(file);
+    QCOMPARE(Names(), (QStringList{"A", "RECOVERED"}));
+    QVERIFY(Points().isWindowModified());
+    QCOMPARE(driver_->Platform->SaveChangesQuestions, QStringList());
+
+    KeepState(QStringLiteral("30"), QStringLiteral("30"));
+    driver_->Platform->SaveChangesAnswer = Platform::SaveChoice::Save;
+    driver_->Platform->OpenFileName = file;
+    PointsKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(driver_->Platform->SaveChangesQuestions.size(), 1);
+    QCOMPARE(Names(), (QStringList{"A", "RECOVERED", "B"}));
+    QVERIFY(!Points().isWindowModified());
+    const std::optional<Project> saved = ReadProject(path).Project;
+    QVERIFY(saved);
+    QCOMPARE(saved->Points.size(), size_t{3});
     QVERIFY(QDir(QString::fromStdString(AutosaveFolder().string())).removeRecursively());
   }
 

@@ -273,6 +273,11 @@ void TForm1::ProjectOpen() {
   const QString file =
       platform_.AskOpenFileName(Points_Window, WithoutAccelerator(Translated(ProjectTextId::Open)),
                                 {Translated(ProjectTextId::ProjectFiles)});
+  if (const std::optional<Autosave::Unread>& unread = autosave_->UnreadCopy()) {
+    platform_.ShowNote(this,
+                       Translated(ProjectTextId::RecoveredUnreadable)
+                           .arg(FileOf(unread->Copy), QString::fromStdString(unread->Problem)));
+  }
   if (!file.isEmpty()) OpenProject(file);
 }
 
@@ -368,6 +373,11 @@ void TForm1::StartProject(const QString& file) {
         std::filesystem::equivalent(*left->File, PathOf(file), different)) {
       return;
     }
+  }
+  if (const std::optional<Autosave::Unread>& unread = autosave_->UnreadCopy()) {
+    platform_.ShowNote(this,
+                       Translated(ProjectTextId::RecoveredUnreadable)
+                           .arg(FileOf(unread->Copy), QString::fromStdString(unread->Problem)));
   }
   if (!file.isEmpty()) OpenProject(file);
 }

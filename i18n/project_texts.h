@@ -39,6 +39,7 @@ enum class ProjectTextId : size_t {
   CsvFiles,
   Quit,
   Recovered,
+  RecoveredUnreadable,
   Count,
 };
 

@@ -108,7 +108,10 @@ std::optional<Autosave::Left> Autosave::TakeOverLeftCopy() {
   }
   if (!newest) return std::nullopt;
   const ProjectRead read = ReadProject(Copy(*newest));
-  if (!read.Project) return std::nullopt;
+  if (!read.Project) {
+    unread_ = Unread{Copy(*newest), read.Problem};
+    return std::nullopt;
+  }
   Left left{*read.Project, std::nullopt};
   const FileRead note = ReadSmallFile(FileNote(*newest), MaxFileNoteBytes);
   if (note.Result == FileRead::Outcome::Read && !note.Bytes.empty()) left.File = note.Bytes;

@@ -31,6 +31,12 @@ class Autosave {
   // program keeps a copy of its own. None when there is none (or it cannot be read, in which
   // case it stays where it is).
   std::optional<Left> TakeOverLeftCopy();
+  // The newest copy left behind when TakeOverLeftCopy could not read it, and why.
+  struct Unread {
+    std::filesystem::path Copy;
+    std::string Problem;
+  };
+  const std::optional<Unread>& UnreadCopy() const { return unread_; }
 
   // Keeps `project` (and the file it belongs to); throws std::system_error naming the cause.
   void Keep(const vaporin::Project& project, const std::optional<std::filesystem::path>& file);
@@ -50,6 +56,7 @@ class Autosave {
   std::string session_;
   int lock_ = -1;
   std::optional<std::string> takenOver_;
+  std::optional<Unread> unread_;
 };
 
 }  // namespace vaporin

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -342,7 +345,10 @@ std::string ProjectText(const Project& project) {
     json["processes"] = std::move(processes);
   }
   AddUnknown(json, project.UnknownFields);
-  return json.dump(JsonIndent) + '\n';
+  // Indented for people to read, unless that would take it past what a reader takes.
+  std::string text = json.dump(JsonIndent) + '\n';
+  if (text.size() > MaxProjectFileBytes) text = json.dump() + '\n';
+  return text;
 }
 
 ProjectRead ParseProject(std::string_view text) {
@@ -419,7 +425,15 @@ ProjectRead ReadProject(const std::filesystem::path& path) {
 }
 
 void WriteProject(const Project& project, const std::filesystem::path& path) {
-  ReplaceFile(path, ProjectText(project));
+  const std::string text = ProjectText(project);
+  // What is written must read back: a file past the limit would be lost work.
+  if (text.size() > MaxProjectFileBytes) {
+    throw std::system_error(EFBIG, std::generic_category(),
+                            "the project takes " + std::to_string(text.size()) +
+                                " bytes, more than the " + std::to_string(MaxProjectFileBytes) +
+                                " a project file may have");
+  }
+  ReplaceFile(path, text);
 }
 
 }  // namespace vaporin

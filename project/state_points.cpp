@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "core/input_workflow.h"
 #include "core/verdict.h"
@@ -71,15 +74,17 @@ const StatePoint* PointNamed(const Project& project, std::string_view name) {
 
 std::string NextPointName(const std::vector<StatePoint>& points) {
   constexpr int Letters = 26;
+  // Looked up, not searched: a name is asked for with every point added.
+  std::unordered_set<std::string_view> taken;
+  taken.reserve(points.size());
+  for (const StatePoint& point : points) taken.insert(point.Name);
   for (int index = 0;; ++index) {
     std::string name;
     for (int n = index;; n = n / Letters - 1) {
       name.insert(name.begin(), static_cast<char>('A' + n % Letters));
       if (n < Letters) break;
     }
-    const bool taken = std::any_of(points.begin(), points.end(),
-                                   [&](const StatePoint& point) { return point.Name == name; });
-    if (!taken) return name;
+    if (!taken.contains(name)) return name;
   }
 }
 

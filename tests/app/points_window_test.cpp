@@ -490,6 +490,20 @@ class PointsWindowTest : public OpenWindowTest {
     QVERIFY(QDir(QString::fromStdString(AutosaveFolder().string())).removeRecursively());
   }
 
+  // A copy a killed program left that cannot be read is named in a note, and stays.
+  void anUnreadableCopyOfLostWorkIsNamedAndKept() {
+    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    const std::filesystem::path copy = AutosaveFolder() / "session-999999999.vaporin";
+    ReplaceFile(copy, "{\"format\": \"vaporin-project\", \"points\": [");
+    Form().StartProject(QString());
+    QCOMPARE(driver_->Platform->NotesShown.size(), 1);
+    const QString& note = driver_->Platform->NotesShown.front();
+    QVERIFY2(note.endsWith(QString::fromStdString(copy.string())), qPrintable(note));
+    QVERIFY2(note.contains(QStringLiteral("cannot be read (line 1")), qPrintable(note));
+    QVERIFY(std::filesystem::exists(copy));
+    QVERIFY(QDir(QString::fromStdString(AutosaveFolder().string())).removeRecursively());
+  }
+
   // Work left unsaved in t.vaporin by a killed program: started with t.vaporin, the window shows
   // the file and the change, marked changed, and asks nothing; saved, the file holds both. Ctrl+O
   // of the same file with a change, answered Save, shows the file as that Save wrote it.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace vaporin {
 namespace {
@@ -57,6 +58,23 @@ TEST(Autosave, ACopyLeftByAKilledProgramIsTakenOverOnce) {
     copies += entry.path().extension() == ".vaporin";
   }
   EXPECT_EQ(copies, 1u);
+}
+
+// A copy left behind that cannot be read is not taken over: it is named with its problem for a
+// message, and stays for the user to rescue by hand.
+TEST(Autosave, ACopyThatCannotBeReadIsNamedAndKept) {
+  const Folder folder;
+  fs::create_directories(folder.Path);
+  const fs::path broken = folder.Path / "session-999999999.vaporin";
+  { std::ofstream(broken) << "{\"format\": \"vaporin-project\", \"points\": ["; }
+  Autosave next(folder.Path);
+  EXPECT_FALSE(next.TakeOverLeftCopy());
+  ASSERT_TRUE(next.UnreadCopy());
+  EXPECT_EQ(next.UnreadCopy()->Copy, broken);
+  EXPECT_NE(next.UnreadCopy()->Problem.find("not JSON"), std::string::npos)
+      << next.UnreadCopy()->Problem;
+  next.Keep(TwoPoints(), std::nullopt);
+  EXPECT_TRUE(fs::exists(broken));
 }
 
 // A copy whose program still runs (its lock held) is not taken; a discarded copy leaves nothing

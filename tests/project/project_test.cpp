@@ -311,6 +311,35 @@ TEST_F(ProjectOnDisk, WritesAndReadsAFileAndRefusesAHugeOneUntouched) {
   EXPECT_EQ(ReadProject(folder_ / "none.vaporin").Problem, "no such file");
 }
 
+// Whatever is written reads back: 70,000 points take about 20 MiB indented, past the read limit,
+// so they are written without indentation (about 9 MiB); a note no file could hold is refused
+// before anything is written, and the file before it stays.
+TEST_F(ProjectOnDisk, WritesOnlyWhatItCanReadBack) {
+  Project many;
+  for (int i = 0; i < 70000; ++i) {
+    many.Points.push_back(
+        Point("P" + std::to_string(i), {EditBox::DB, 20.0 + i % 10}, {EditBox::RH, 50.0}));
+  }
+  const fs::path path = folder_ / "many.vaporin";
+  WriteProject(many, path);
+  EXPECT_LE(fs::file_size(path), MaxProjectFileBytes);
+  const ProjectRead read = ReadProject(path);
+  ASSERT_TRUE(read.Project) << read.Problem;
+  EXPECT_EQ(read.Project->Points.size(), many.Points.size());
+
+  Project noted = ThreePoints();
+  noted.Points[0].Note = std::string(MaxProjectFileBytes, 'n');
+  try {
+    WriteProject(noted, path);
+    ADD_FAILURE() << "a project past the limit was written";
+  } catch (const std::system_error& error) {
+    EXPECT_EQ(error.code().value(), EFBIG);
+    EXPECT_NE(std::string(error.what()).find("more than the 16777216 a project file may have"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(ReadProject(path).Project->Points.size(), many.Points.size());
+}
+
 // A point is solved from its two values at the pressure in force, as the window solves them:
 // 25 °C with a dew point is the humidity ratio that dew point gives. Air of 90 °C and 90 %
 // has a vapour pressure of 0.9 x 70.18 = 63.2 kPa (water's at 90 °C), which 60 kPa of

@@ -23,7 +23,8 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr std::array<std::pair<ProcessKind, ProcessTextId>, 7> KindTexts = {{
+constexpr std::array<std::pair<ProcessKind, ProcessTextId>, 8> KindTexts = {{
+    {ProcessKind::NoChange, ProcessTextId::KindNoChange},
     {ProcessKind::SensibleHeating, ProcessTextId::KindSensibleHeating},
     {ProcessKind::SensibleCooling, ProcessTextId::KindSensibleCooling},
     {ProcessKind::CoolingAndDehumidifying, ProcessTextId::KindCoolingAndDehumidifying},

@@ -203,6 +203,17 @@ const std::array<TranslationRow, ProcessTextCount> ProcessTextRows = {{
         "混合",          // zh_tw
     },
     {
+        "no change",           // en
+        "keine Änderung",      // de
+        "sin cambio",          // es
+        "aucun changement",    // fr
+        "nessuna variazione",  // it
+        "変化なし",            // ja
+        "без изменений",       // ru
+        "无变化",              // zh_cn
+        "無變化",              // zh_tw
+    },
+    {
         "sensible heating",         // en
         "sensible Erwärmung",       // de
         "calentamiento sensible",   // es

@@ -29,6 +29,7 @@ enum class ProcessTextId : size_t {
   NextPoint,
   MixOf,
   Mixing,
+  KindNoChange,
   KindSensibleHeating,
   KindSensibleCooling,
   KindCoolingAndDehumidifying,

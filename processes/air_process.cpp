@@ -10,7 +10,8 @@
 namespace vaporin {
 
 namespace {
-constexpr std::array<ProcessKindEntry, 7> ProcessKinds = {{
+constexpr std::array<ProcessKindEntry, 8> ProcessKinds = {{
+    {ProcessKind::NoChange, "no change", "no_change"},
     {ProcessKind::SensibleHeating, "sensible heating", "sensible_heating"},
     {ProcessKind::SensibleCooling, "sensible cooling", "sensible_cooling"},
     {ProcessKind::CoolingAndDehumidifying, "cooling and dehumidifying",
@@ -70,13 +71,15 @@ bool LoadsAreFinite(const ProcessLoads& loads) {
 ProcessKind KindOf(const AirState& from, const AirState& to) {
   const double dRatio = to.SH - from.SH;
   const double dDryBulb = to.DB - from.DB;
+  const bool sameDryBulb = std::abs(dDryBulb) <= UnchangedTemperatureC;
   if (std::abs(dRatio) <= UnchangedRatio) {
-    return dDryBulb >= 0 ? ProcessKind::SensibleHeating : ProcessKind::SensibleCooling;
+    if (sameDryBulb) return ProcessKind::NoChange;
+    return dDryBulb > 0 ? ProcessKind::SensibleHeating : ProcessKind::SensibleCooling;
   }
   if (std::abs(to.WB - from.WB) <= UnchangedTemperatureC && dDryBulb < 0) {
     return ProcessKind::EvaporativeCooling;
   }
-  if (std::abs(dDryBulb) <= UnchangedTemperatureC && dRatio > 0) {
+  if (sameDryBulb && dRatio > 0) {
     return ProcessKind::SteamHumidification;
   }
   if (dDryBulb < 0 && dRatio < 0) return ProcessKind::CoolingAndDehumidifying;
@@ -128,10 +131,14 @@ ProcessLoads LoadsOf(PsychroParams* params, const AirState& from, const AirState
   const double hFrom = from.ENH * params->KcalToKJ;
   const double hTo = to.ENH * params->KcalToKJ;
   loads.EnthalpyChangeKJPerKg = hTo - hFrom;
-  loads.SensibleKW = massFlowKgPerS * (EnthalpyKJ(params, to.DB, from.SH) - hFrom);
-  loads.LatentKW = massFlowKgPerS * (hTo - hFrom) - loads.SensibleKW;
+  const bool sameRatio = std::abs(loads.RatioChange) <= UnchangedRatio;
+  const bool sameDryBulb = std::abs(loads.DryBulbChangeC) <= UnchangedTemperatureC;
+  if (sameRatio) loads.RatioChange = 0.0;
+  loads.SensibleKW =
+      sameDryBulb ? 0.0 : massFlowKgPerS * (EnthalpyKJ(params, to.DB, from.SH) - hFrom);
+  loads.LatentKW = sameRatio ? 0.0 : massFlowKgPerS * (hTo - hFrom) - loads.SensibleKW;
   // The total as the sum of the two, so that it is their sum to the last bit; it differs from
-  // the product above by a unit in the last place at most.
+  // mass flow x (h_to - h_from) by a unit in the last place at most, or by the part that is none.
   loads.TotalKW = loads.SensibleKW + loads.LatentKW;
   if (loads.TotalKW != 0.0) loads.SensibleHeatRatio = loads.SensibleKW / loads.TotalKW;
   loads.WaterKgPerH = massFlowKgPerS * loads.RatioChange * flow_factors::SecondsPerHour;

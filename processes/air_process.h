@@ -26,6 +26,7 @@ double DryAirMassFlow(const Airflow& flow, const AirState& entering);
 Airflow AirflowOf(double dryAirKgPerS, FlowUnit unit, const AirState& entering);
 
 enum class ProcessKind {
+  NoChange,
   SensibleHeating,
   SensibleCooling,
   CoolingAndDehumidifying,
@@ -46,18 +47,20 @@ const ProcessKindEntry& EntryOf(ProcessKind kind);
 inline constexpr double UnchangedRatio = HumidityRatioTolerance;  // kg/kg(DA)
 inline constexpr double UnchangedTemperatureC = 1e-6;             // °C
 
-// The kind named from the change: the humidity ratio unchanged (sensible), the wet bulb
-// unchanged (evaporative cooling), the dry bulb unchanged with water added (steam), else by the
-// signs of the dry bulb's and the humidity ratio's changes.
+// The kind named from the change: neither changed (no change), the humidity ratio unchanged
+// (sensible), the wet bulb unchanged (evaporative cooling), the dry bulb unchanged with water
+// added (steam), else by the signs of the dry bulb's and the humidity ratio's changes.
 ProcessKind KindOf(const AirState& from, const AirState& to);
 
 struct ProcessLoads {
   ProcessKind Kind;
   double MassFlowKgPerS;
   double DryBulbChangeC;
-  double RatioChange;                       // kg/kg(DA)
-  double EnthalpyChangeKJPerKg;             // per kg of dry air
-  double TotalKW;                           // mass flow x (h_to - h_from), as sensible + latent
+  double RatioChange;            // kg/kg(DA)
+  double EnthalpyChangeKJPerKg;  // per kg of dry air
+  double TotalKW;                // mass flow x (h_to - h_from), as sensible + latent
+  // A change within Unchanged* is none, in the kind and in the loads alike: its sensible or
+  // latent part is 0, so that the kind always agrees with their signs.
   double SensibleKW;                        // mass flow x (h(db_to, w_from) - h_from)
   double LatentKW;                          // the rest
   std::optional<double> SensibleHeatRatio;  // none without a total

@@ -150,6 +150,52 @@ TEST(Process, EachKindIsNamedFromTheChangeAndItsLoadsAddUp) {
   }
 }
 
+// Changes finer than the solver's resolution (a humidity ratio within 2.5e-6, a dry bulb within
+// 1e-6 K) are none, in the kind and the loads alike, so that a kind never contradicts the signs
+// of the sensible and latent heat shown. By hand: 25 °C / 50 % holds w = 0.0098800; 49.99 %
+// holds 0.0000020 less, and 25.001 °C at 50 % 0.0000006 more, both within the resolution.
+TEST(Process, AKindAgreesWithTheSignsOfItsLoads) {
+  struct Case {
+    const char* Name;
+    AirState To;
+    ProcessKind Kind;
+    int SensibleSign;
+    int LatentSign;
+  };
+  const AirState from = DbRh("25", "50");
+  const Case cases[] = {
+      {"the same state", DbRh("25", "50"), ProcessKind::NoChange, 0, 0},
+      {"a hundredth of a percent drier", DbRh("25", "49.99"), ProcessKind::NoChange, 0, 0},
+      {"a thousandth of a kelvin warmer", DbRh("25.001", "50"), ProcessKind::SensibleHeating, 1,
+       0},
+      {"a thousandth of a kelvin cooler", DbRh("24.999", "50"), ProcessKind::SensibleCooling, -1,
+       0},
+      {"a tenth of a percent more humid", DbRh("25", "50.1"), ProcessKind::SteamHumidification, 0,
+       1},
+      {"drier at one dry bulb", DbRh("25", "40"), ProcessKind::General, 0, -1},
+  };
+  auto sign = [](double value) { return (value > 0) - (value < 0); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PsychroParams params = ParamsOf(At(SeaLevelPa));
+    const ProcessLoads loads = LoadsOf(&params, from, c.To, 2.0);
+    EXPECT_EQ(loads.Kind, c.Kind) << EntryOf(loads.Kind).Name;
+    EXPECT_EQ(sign(loads.SensibleKW), c.SensibleSign) << loads.SensibleKW;
+    EXPECT_EQ(sign(loads.LatentKW), c.LatentSign) << loads.LatentKW;
+    EXPECT_EQ(sign(loads.WaterKgPerH), c.LatentSign) << loads.WaterKgPerH;
+    EXPECT_EQ(loads.TotalKW, loads.SensibleKW + loads.LatentKW);
+    if (c.LatentSign == 0 && c.SensibleSign != 0) {
+      EXPECT_EQ(loads.SensibleHeatRatio, 1.0);
+    }
+    if (c.SensibleSign == 0 && c.LatentSign != 0) {
+      EXPECT_EQ(loads.SensibleHeatRatio, 0.0);
+    }
+    if (c.Kind == ProcessKind::NoChange) {
+      EXPECT_FALSE(loads.SensibleHeatRatio);
+    }
+  }
+}
+
 // A mixture past saturation is fog, said so; no flow gives no mixture; a process without flow
 // has no loads and no ratio of them; a steep line that runs out of water before saturation has
 // no apparatus dew point, and says so.

@@ -347,7 +347,9 @@ void TForm1::ProjectExport() {
   options.Format = cli::OutputFormat::Csv;
   std::ostringstream csv;
   cli::PrintPoints(project_.Project(), system_, options, core_.Preferences(), csv);
-  WriteOrSayWhy(file, [&csv](const auto& path) { ReplaceFile(path, csv.str()); });
+  WriteOrSayWhy(file, [&csv](const auto& path) {
+    ReplaceFile(path, csv.str(), {"the CSV file", false});
+  });
 }
 
 void TForm1::StartProject(const QString& file) {

@@ -1,5 +1,7 @@
 #include "chart_paint/chart_painter.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -122,22 +124,34 @@ bool WritePdf(const ChartScene& scene, QIODevice& file) {
 QString SaveChartScene(const ChartScene& scene, const QString& fileName) {
   const std::optional<ChartFileType> type = ChartFileTypeOf(fileName.toStdString());
   if (!type) return QStringLiteral("the file name ends in none of .svg, .png and .pdf");
-  // The old file stays whole until the new one is complete.
-  QSaveFile file(fileName);
+  // The old file stays whole until the new one is complete; a FIFO or a device is no file to
+  // replace, and is written into as it is.
+  const QFileInfo target(fileName);
+  const bool stream = target.exists() && !target.isFile() && !target.isDir();
+  QSaveFile saved(fileName);
+  QFile streamed(fileName);
+  QFileDevice& file = stream ? static_cast<QFileDevice&>(streamed) : saved;
+  auto cancel = [&] {
+    if (!stream) saved.cancelWriting();
+  };
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   if (*type == ChartFileType::Svg) {
     const std::string svg = ChartSvg(scene);
     file.write(svg.data(), static_cast<qint64>(svg.size()));
   } else if (*type == ChartFileType::Pdf) {
     if (!WritePdf(scene, file)) {
-      file.cancelWriting();
+      cancel();
       return QStringLiteral("the PDF could not be written");
     }
   } else if (!ChartImage(scene).save(&file, "PNG")) {
-    file.cancelWriting();
+    cancel();
     return QStringLiteral("the picture could not be written");
   }
-  if (!file.commit()) return file.errorString();
+  if (stream) {
+    streamed.close();  // flushes, and keeps what the flush failed with
+    return streamed.error() == QFileDevice::NoError ? QString() : streamed.errorString();
+  }
+  if (!saved.commit()) return saved.errorString();
   return {};
 }
 

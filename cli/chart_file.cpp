@@ -38,7 +38,7 @@ void WriteSvg(const ChartScene& scene, const std::string& file) {
                           path.parent_path().string());
   }
   try {
-    ReplaceFile(path, ChartSvg(scene));
+    ReplaceFile(path, ChartSvg(scene), {"the chart", false});
   } catch (const std::system_error& fault) {
     throw ChartNotWritten("cannot write " + file + ": " + fault.code().message());
   }

@@ -143,7 +143,8 @@ void Autosave::RemoveTakenOver() {
 
 void Autosave::Keep(const vaporin::Project& project, const std::optional<fs::path>& file) {
   HoldLock();
-  ReplaceFile(FileNote(session_), file ? file->string() : std::string());
+  ReplaceFile(FileNote(session_), file ? file->string() : std::string(),
+              {"the name of the project kept", true});
   WriteProject(project, Copy(session_));
   RemoveTakenOver();
 }

@@ -433,7 +433,7 @@ void WriteProject(const Project& project, const std::filesystem::path& path) {
                                 " bytes, more than the " + std::to_string(MaxProjectFileBytes) +
                                 " a project file may have");
   }
-  ReplaceFile(path, text);
+  ReplaceFile(path, text, {"the project", false});
 }
 
 }  // namespace vaporin

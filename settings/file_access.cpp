@@ -38,21 +38,47 @@ std::system_error SystemError(int error, const std::string& what) {
   return std::system_error(error, std::generic_category(), what);
 }
 
-std::system_error WriteError(const std::filesystem::path& path, int error) {
-  return SystemError(error, "Cannot write the settings file " + path.string());
+// "Cannot write the project /home/a/t.vaporin", and the cause after it.
+std::string CannotWrite(const std::filesystem::path& path, const WriteTarget& what) {
+  return "Cannot write " + std::string(what.What) + " " + path.string();
+}
+
+std::system_error WriteError(const std::filesystem::path& path, const WriteTarget& what,
+                             int error) {
+  return SystemError(error, CannotWrite(path, what));
 }
 
 // The file a write to `path` replaces: the end of its chain of symbolic links.
-std::filesystem::path LinkTarget(const std::filesystem::path& path) {
+std::filesystem::path LinkTarget(const std::filesystem::path& path, const WriteTarget& what) {
   std::filesystem::path target = path;
   for (int hop = 0; hop < MaxLinkHops; ++hop) {
     std::error_code error;
     if (!std::filesystem::is_symlink(target, error)) return target;
     const std::filesystem::path link = std::filesystem::read_symlink(target, error);
-    if (error) throw WriteError(path, error.value());
+    if (error) throw WriteError(path, what, error.value());
     target = link.is_absolute() ? link : target.parent_path() / link;
   }
-  throw WriteError(path, ELOOP);
+  throw WriteError(path, what, ELOOP);
+}
+
+// A FIFO or a device that takes a stream: written into as it is, in order, without a temporary
+// file to rename over it.
+void WriteThrough(const std::filesystem::path& target, const std::filesystem::path& path,
+                  const WriteTarget& what, std::string_view bytes) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) throw WriteError(path, what, errno);
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      throw WriteError(path, what, error);
+    }
+    written += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0) throw WriteError(path, what, errno);
 }
 
 struct TemporaryName {
@@ -118,7 +144,7 @@ struct Temporary {
 };
 
 Temporary CreateTemporary(const std::filesystem::path& target, const std::filesystem::path& path,
-                          mode_t mode) {
+                          const WriteTarget& what, mode_t mode) {
   std::random_device seed;
   std::mt19937 random(seed());
   std::uniform_int_distribution<size_t> letter(0, TemporaryLetters.size() - 1);
@@ -132,20 +158,21 @@ Temporary CreateTemporary(const std::filesystem::path& target, const std::filesy
       ::flock(fd, LOCK_EX);
       return {fd, name};
     }
-    if (errno != EEXIST) throw WriteError(path, errno);
+    if (errno != EEXIST) throw WriteError(path, what, errno);
   }
-  throw WriteError(path, EEXIST);
+  throw WriteError(path, what, EEXIST);
 }
 
 // Makes a rename in the folder durable; a file system that cannot sync folders has nothing to
 // make durable.
-void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& path) {
+void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& path,
+                const WriteTarget& what) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   const int result = ::fsync(fd);
   const int error = errno;
   ::close(fd);
-  if (result != 0 && error != EINVAL && error != EROFS) throw WriteError(path, error);
+  if (result != 0 && error != EINVAL && error != EROFS) throw WriteError(path, what, error);
 }
 }  // namespace
 
@@ -189,33 +216,50 @@ FileRead ReadSmallFile(const std::filesystem::path& path, size_t maxBytes) {
   return read;
 }
 
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path target = LinkTarget(path);
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                 const WriteTarget& what) {
+  const std::filesystem::path target = LinkTarget(path, what);
   const std::filesystem::path folder =
       target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-  std::error_code created;
-  std::filesystem::create_directories(folder, created);
-  if (created) {
-    throw SystemError(created.value(),
-                      "Cannot create the folder " + folder.string() + " for the settings file");
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && (S_ISFIFO(existing.st_mode) || S_ISCHR(existing.st_mode))) {
+    WriteThrough(target, path, what, bytes);
+    return;
+  }
+  if (exists && S_ISDIR(existing.st_mode)) throw WriteError(path, what, EISDIR);
+  if (exists && !S_ISREG(existing.st_mode)) {
+    throw SystemError(EINVAL, CannotWrite(path, what) + ", which is no regular file");
+  }
+  if (what.MakesFolder) {
+    std::error_code created;
+    std::filesystem::create_directories(folder, created);
+    if (created) {
+      throw SystemError(created.value(), "Cannot create the folder " + folder.string() + " for " +
+                                             std::string(what.What));
+    }
+  } else if (std::error_code missing; !std::filesystem::is_directory(folder, missing)) {
+    throw SystemError(
+        ENOENT, CannotWrite(path, what) + ": the folder " + folder.string() + " does not exist");
   }
   RemoveStaleTemporaries(folder, target.filename().string());
 
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
   // A file the user made read-only is not replaced, though the folder would allow it; nor is
   // one in a read-only folder, even by root, whom neither mode stops.
   struct stat inFolder {};
-  if ((exists && ReadOnly(target, existing)) ||
-      (::stat(folder.c_str(), &inFolder) == 0 && ReadOnly(folder, inFolder))) {
-    throw SystemError(EACCES, "Cannot write " + path.string() + ", which is read-only");
+  if (exists && ReadOnly(target, existing)) {
+    throw SystemError(EACCES, CannotWrite(path, what) + ", which is read-only");
+  }
+  if (::stat(folder.c_str(), &inFolder) == 0 && ReadOnly(folder, inFolder)) {
+    throw SystemError(
+        EACCES, CannotWrite(path, what) + ": the folder " + folder.string() + " is read-only");
   }
   const Temporary temporary =
-      CreateTemporary(target, path, exists ? S_IRUSR | S_IWUSR : NewFileMode);
+      CreateTemporary(target, path, what, exists ? S_IRUSR | S_IWUSR : NewFileMode);
   auto fail = [&](int error) {
     ::close(temporary.Fd);
     ::unlink(temporary.Path.c_str());
-    throw WriteError(path, error);
+    throw WriteError(path, what, error);
   };
   // The replacement keeps the file's permissions, which the umask must not narrow.
   if (exists && ::fchmod(temporary.Fd, existing.st_mode & PermissionBits) != 0) fail(errno);
@@ -232,14 +276,14 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   if (::close(temporary.Fd) != 0) {
     const int error = errno;
     ::unlink(temporary.Path.c_str());
-    throw WriteError(path, error);
+    throw WriteError(path, what, error);
   }
   if (::rename(temporary.Path.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.Path.c_str());
-    throw WriteError(path, error);
+    throw WriteError(path, what, error);
   }
-  SyncFolder(folder, path);
+  SyncFolder(folder, path, what);
 }
 
 }  // namespace vaporin

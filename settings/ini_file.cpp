@@ -299,7 +299,7 @@ void IniFile::Update() const {
                              " bytes, more than Vaporin reads, so it is left as it is and "
                              "nothing was saved");
   }
-  ReplaceFile(path_, bytes);
+  ReplaceFile(path_, bytes, {"the settings file", true});
 }
 
 }  // namespace vaporin

@@ -479,6 +479,7 @@ class PointsWindowTest : public OpenWindowTest {
     qputenv("XDG_DATA_HOME", data_.path().toUtf8());
     Project left;
     left.Points = {{"RECOVERED", "", {{{EditBox::DB, 25.0}, {EditBox::RH, 50.0}}}, ""}};
+    std::filesystem::create_directories(AutosaveFolder());
     WriteProject(left, AutosaveFolder() / "session-999999999.vaporin");
     Form().StartProject(QString());
     QCOMPARE(Names(), QStringList{"RECOVERED"});
@@ -494,7 +495,7 @@ class PointsWindowTest : public OpenWindowTest {
   void anUnreadableCopyOfLostWorkIsNamedAndKept() {
     qputenv("XDG_DATA_HOME", data_.path().toUtf8());
     const std::filesystem::path copy = AutosaveFolder() / "session-999999999.vaporin";
-    ReplaceFile(copy, "{\"format\": \"vaporin-project\", \"points\": [");
+    ReplaceFile(copy, "{\"format\": \"vaporin-project\", \"points\": [", {"a test file", true});
     Form().StartProject(QString());
     QCOMPARE(driver_->Platform->NotesShown.size(), 1);
     const QString& note = driver_->Platform->NotesShown.front();
@@ -516,8 +517,9 @@ class PointsWindowTest : public OpenWindowTest {
     WriteProject(onDisk, path);
     Project left = onDisk;
     left.Points.push_back({"RECOVERED", "", {{{EditBox::DB, 25.0}, {EditBox::RH, 50.0}}}, ""});
+    std::filesystem::create_directories(AutosaveFolder());
     WriteProject(left, AutosaveFolder() / "session-999999999.vaporin");
-    ReplaceFile(AutosaveFolder() / "session-999999999.file", path.string());
+    ReplaceFile(AutosaveFolder() / "session-999999999.file", path.string(), {"a test file", true});
 
     Form().StartProject(file);
     QCOMPARE(Names(), (QStringList{"A", "RECOVERED"}));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -65,6 +66,43 @@ TEST(PdfChart, ItsPageRasterisesToThePngPicture) {
   EXPECT_GT(apart.FarPixelsShare, 0.015);
   std::printf("page against PNG: mean %.3f, far %.4f; another chart: mean %.3f, far %.4f\n",
               same.MeanPerChannel, same.FarPixelsShare, apart.MeanPerChannel, apart.FarPixelsShare);
+}
+
+// A chart written to a FIFO or a device is written into it, never put in its place: a reader on
+// the FIFO gets the whole file, and what a device refuses is a failure said so.
+TEST(ChartFiles, AreWrittenIntoAFifoOrADeviceAsTheyAre) {
+  const char* calc = std::getenv("VAPORIN_CALC");
+  ASSERT_NE(calc, nullptr);
+  QTemporaryDir folder;
+  const std::string dir = folder.path().toStdString();
+  struct Case {
+    const char* Ending;
+    std::string Start;
+  };
+  const Case cases[] = {{".svg", "<?xml"}, {".png", "\x89PNG"}, {".pdf", "%PDF"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Ending);
+    const std::string fifo = dir + "/fifo" + c.Ending;
+    const std::string got = dir + "/got" + c.Ending;
+    ASSERT_EQ(Shell("mkfifo '" + fifo + "'"), 0);
+    ASSERT_EQ(Shell("cat '" + fifo + "' > '" + got + "' & '" + std::string(calc) +
+                    "' db=25 rh=50 >/dev/null --chart '" + fifo + "'; s=$?; wait; exit $s"),
+              0);
+    EXPECT_EQ(Shell("test -p '" + fifo + "'"), 0);
+    FILE* file = std::fopen(got.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    std::string start(c.Start.size(), '\0');
+    EXPECT_EQ(std::fread(start.data(), 1, start.size(), file), start.size());
+    std::fclose(file);
+    EXPECT_EQ(start, c.Start);
+
+    const std::string full = dir + "/full" + c.Ending;
+    ASSERT_EQ(Shell("ln -s /dev/full '" + full + "'"), 0);
+    const int status =
+        Shell("'" + std::string(calc) + "' db=25 rh=50 >/dev/null 2>&1 --chart '" + full + "'");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+    EXPECT_EQ(Shell("test -c /dev/full"), 0);
+  }
 }
 
 }  // namespace

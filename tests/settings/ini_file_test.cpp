@@ -426,8 +426,9 @@ TEST_F(IniFileOnDisk, LeavesAReadOnlyFileAlone) {
       file.Update();
       ADD_FAILURE() << "the write should be refused";
     } catch (const std::system_error& error) {
-      EXPECT_NE(std::string(error.what()).find("which is read-only"), std::string::npos)
-          << error.what();
+      const std::string cause =
+          folder ? "the folder " + folder_.string() + " is read-only" : "which is read-only";
+      EXPECT_NE(std::string(error.what()).find(cause), std::string::npos) << error.what();
     }
     fs::permissions(folder_, fs::perms::owner_all);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "processes/air_process.h"
+#include "project/air_system.h"
 #include "project/project.h"
 
 namespace vaporin {
@@ -47,6 +48,46 @@ void BM_Recompute100ProcessesOnAPressureChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Recompute100ProcessesOnAPressureChange)->Unit(benchmark::kMillisecond);
+
+// A large project read and solved, as --project and the window open it: 60,000 points alone,
+// then with 20,000 processes between them. Names are looked up, not searched for: the processes
+// may add at most half the time of the points alone.
+std::string LargeProjectText(int processes) {
+  constexpr int Points = 60000;
+  Project project;
+  for (int i = 0; i < Points; ++i) {
+    project.Points.push_back(
+        {"P" + std::to_string(i),
+         "",
+         {PointInput{EditBox::DB, 20.0 + i % 10}, PointInput{EditBox::RH, 50.0}},
+         ""});
+  }
+  for (int i = 0; i < processes; ++i) {
+    ProjectProcess process;
+    process.From = {"P" + std::to_string(3 * i)};
+    process.To = "P" + std::to_string(3 * i + 1);
+    process.Flows = {{1000.0, FlowUnit::CubicMetresPerHour}};
+    project.Processes.push_back(process);
+  }
+  return ProjectText(project);
+}
+
+void BM_ReadAndSolve60000PointsWithProcesses(benchmark::State& state) {
+  const std::string text = LargeProjectText(static_cast<int>(state.range(0)));
+  const Preferences preferences;
+  for (auto _ : state) {
+    const ProjectRead read = ParseProject(text);
+    const SolvedProject solved = SolveProject(*read.Project, preferences);
+    benchmark::DoNotOptimize(solved.Points.data());
+  }
+}
+BENCHMARK(BM_ReadAndSolve60000PointsWithProcesses)
+    ->Arg(0)
+    ->Arg(20000)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vaporin

@@ -174,7 +174,12 @@ NextPointRequest RequestFrom(const Json& json, const std::string& where) {
   return request;
 }
 
-ProjectProcess ProcessFrom(const Json& json, const Project& project, const std::string& where) {
+// Points are looked up by name in `names` (the index of each in the project's points): a file
+// of many processes is read in linear time.
+using PointIndex = std::unordered_map<std::string, size_t>;
+
+ProjectProcess ProcessFrom(const Json& json, const Project& project, const PointIndex& names,
+                           const std::string& where) {
   ProjectProcess process;
   const Json& from = Field(json, "from", where);
   if (!from.is_array() || from.empty() || from.size() > 2) {
@@ -190,14 +195,15 @@ ProjectProcess ProcessFrom(const Json& json, const Project& project, const std::
     throw NotAProject(where + ".flows: one airflow for each point in \"from\" is needed");
   }
   for (const std::string& name : process.From) {
-    if (PointNamed(project, name) == nullptr) {
+    if (!names.contains(name)) {
       throw NotAProject(where + ".from: no point is named \"" + name + "\"");
     }
   }
-  const StatePoint* to = PointNamed(project, process.To);
-  if (to == nullptr) {
+  const auto toIndex = names.find(process.To);
+  if (toIndex == names.end()) {
     throw NotAProject(where + ".to: no point is named \"" + process.To + "\"");
   }
+  const StatePoint* to = &project.Points[toIndex->second];
   for (size_t i = 0; i < flows.size(); ++i) {
     const std::string at = where + ".flows[" + std::to_string(i) + "]";
     const double value = Field(flows[i], "value", at).get<double>();
@@ -388,7 +394,7 @@ ProjectRead ParseProject(std::string_view text) {
     const Json& points = Field(json, "points", "the project");
     if (!points.is_array()) throw NotAProject("points: a list is needed");
     // Processes name their points: a name must be one point's.
-    std::unordered_map<std::string, size_t> names;
+    PointIndex names;
     for (size_t i = 0; i < points.size(); ++i) {
       const std::string where = "points[" + std::to_string(i) + "]";
       project.Points.push_back(PointFrom(points[i], where));
@@ -403,7 +409,7 @@ ProjectRead ParseProject(std::string_view text) {
       if (!processes.is_array()) throw NotAProject("processes: a list is needed");
       for (size_t i = 0; i < processes.size(); ++i) {
         project.Processes.push_back(
-            ProcessFrom(processes[i], project, "processes[" + std::to_string(i) + "]"));
+            ProcessFrom(processes[i], project, names, "processes[" + std::to_string(i) + "]"));
       }
     }
     project.UnknownFields =

@@ -1,6 +1,8 @@
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,12 +90,28 @@ void RunBatch(std::istream& in, std::ostream& out, std::ostream& messages,
   CsvRecord record;
   std::vector<CsvField> fields;
   if (!reader.Next(record)) throw UsageError("the input has no header line");
+  if (record.TooLong) {
+    throw UsageError("the header line is longer than " + std::to_string(MaxLineBytes >> 20) +
+                     " MiB");
+  }
   // A spreadsheet's "CSV UTF-8" starts with a byte-order mark.
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
   if (record.Text.starts_with(ByteOrderMark)) record.Text.erase(0, ByteOrderMark.size());
   SplitCsvRecord(record.Text, fields);
   const std::array<InputColumn, 2> inputs = QuantityColumns(fields);
   const size_t columns = fields.size();
+  // Each row's outcome goes in a column of this name: a second one would be read for it.
+  constexpr std::string_view StatusColumn = "status";
+  for (size_t column = 0; column < columns; ++column) {
+    const std::string_view name = Trimmed(fields[column].Value);
+    if (std::equal(
+            name.begin(), name.end(), StatusColumn.begin(), StatusColumn.end(),
+            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+      throw UsageError("column " + std::to_string(column + 1) +
+                       " is named status, as the column the batch adds for each row's outcome: "
+                       "rename it");
+    }
+  }
 
   BufferedOutput output(out);
   auto passThrough = [&](std::string& line) {
@@ -113,12 +131,16 @@ void RunBatch(std::istream& in, std::ostream& out, std::ostream& messages,
   SolvedState solved;
   PsychroParams params = ParamsOf(preferences);
   while (reader.Next(record)) {
-    if (record.Text.empty()) continue;
+    if (record.Text.empty() && !record.TooLong) continue;
     const size_t lines = record.LastLine;
     SplitCsvRecord(record.Text, fields);
     std::string_view status = StatusBadInput;
     bool solvedRow = false;
-    if (record.Unclosed) {
+    if (record.TooLong) {
+      messages << "line " << lines << ": longer than " << (MaxLineBytes >> 20)
+               << " MiB, so it is not read\n";
+      fields.assign(columns, CsvField{});
+    } else if (record.Unclosed) {
       // Its cells cannot be told apart; copied out, the open quote would swallow the next rows.
       messages << "line " << lines << ": the quote opened here is not closed within "
                << MaxQuotedFieldLines << " lines or " << (MaxQuotedFieldBytes >> 20)

@@ -32,8 +32,11 @@ bool QuoteOpenAfter(std::string_view line, bool open) {
 }
 
 // One line without its end: LF, CR LF or a lone CR (as older spreadsheets write) each end it.
-bool ReadLine(std::istream& in, std::string& line) {
+// One longer than MaxLineBytes is read to its end but not kept: `line` is then empty and
+// `tooLong` set.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
   line.clear();
+  tooLong = false;
   std::streambuf* buffer = in.rdbuf();
   using Traits = std::char_traits<char>;
   for (;;) {
@@ -52,6 +55,12 @@ bool ReadLine(std::istream& in, std::string& line) {
       if (Traits::eq_int_type(buffer->sgetc(), Traits::to_int_type('\n'))) buffer->sbumpc();
       return true;
     }
+    if (tooLong) continue;
+    if (line.size() == MaxLineBytes) {
+      tooLong = true;
+      std::string().swap(line);
+      continue;
+    }
     line += ch;
   }
 }
@@ -59,10 +68,10 @@ bool ReadLine(std::istream& in, std::string& line) {
 
 bool CsvReader::ReadOne() {
   Line line;
-  if (!ReadLine(in_, line.Text)) return false;
+  if (!ReadLine(in_, line.Text, line.TooLong)) return false;
   line.Opens = QuoteOpenAfter(line.Text, false);
   line.StaysOpen = QuoteOpenAfter(line.Text, true);
-  windowBytes_ += line.Text.size() + 1;
+  windowBytes_ += (line.TooLong ? MaxLineBytes : line.Text.size()) + 1;
   window_.push_back(std::move(line));
   return true;
 }
@@ -71,10 +80,11 @@ void CsvReader::Take(size_t count, CsvRecord& record) {
   record.Text.clear();
   record.FirstLine = firstLine_;
   record.LastLine = firstLine_ + count - 1;
+  record.TooLong = count == 1 && window_.front().TooLong;
   for (size_t i = 0; i < count; ++i) {
     if (i > 0) record.Text += '\n';
     record.Text += window_.front().Text;
-    windowBytes_ -= window_.front().Text.size() + 1;
+    windowBytes_ -= (window_.front().TooLong ? MaxLineBytes : window_.front().Text.size()) + 1;
     window_.pop_front();
   }
   firstLine_ += count;
@@ -84,8 +94,8 @@ bool CsvReader::Next(CsvRecord& record) {
   record.Unclosed = false;
   if (window_.empty()) {
     // The common line, read straight into the record: one without an open quote at its end.
-    if (!ReadLine(in_, record.Text)) return false;
-    if (!QuoteOpenAfter(record.Text, false)) {
+    if (!ReadLine(in_, record.Text, record.TooLong)) return false;
+    if (record.TooLong || !QuoteOpenAfter(record.Text, false)) {
       record.FirstLine = record.LastLine = firstLine_++;
       openLines_ = 0;
       return true;

@@ -13,6 +13,9 @@ namespace vaporin::cli {
 // would otherwise swallow every row after it.
 constexpr size_t MaxQuotedFieldLines = 1000;
 constexpr size_t MaxQuotedFieldBytes = size_t{1} << 20;
+// The longest line read: a row of a few dozen cells takes a few hundred bytes; past this one is
+// skipped to its end without being kept, so that memory stays flat whatever the input.
+constexpr size_t MaxLineBytes = size_t{1} << 20;
 
 struct CsvRecord {
   std::string Text;  // without its last line end; inner line ends as "\n"
@@ -21,6 +24,8 @@ struct CsvRecord {
   // A quote opened on FirstLine is not closed within the limits or by the end of the input.
   // Text is then that line alone, and the lines after it are read again as records.
   bool Unclosed = false;
+  // The line is longer than MaxLineBytes: Text is empty, and the record is that line alone.
+  bool TooLong = false;
 };
 
 // Reads CSV records: a line, or more where a quoted field runs across line ends (LF, CR LF and a
@@ -38,6 +43,7 @@ class CsvReader {
     std::string Text;
     bool Opens = false;      // a quoted field is open at its end, when none was at its start
     bool StaysOpen = false;  // ... when one was open at its start
+    bool TooLong = false;    // Text is empty: the line was longer than MaxLineBytes
   };
   bool ReadOne();
   void Take(size_t count, CsvRecord& record);

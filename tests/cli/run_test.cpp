@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "cli/csv.h"
 #include "core/results_display.h"
 #include "engine/solvers.h"
 #include "project/project.h"
@@ -509,6 +510,23 @@ TEST(Batch, SolvesGoodRowsAndReportsBadOnesWithoutStopping) {
             "line 9: db: '' is not a number\n");
 }
 
+// A row longer than the line limit is not kept in memory: it is a row error with its line
+// number, and the rows after it are read as ever.
+TEST(Batch, ReportsARowPastTheLineLimitAndReadsOn) {
+  const std::string input = "db,rh\n25,50\n" + std::string(MaxLineBytes + 1, '1') + ",50\n25,50\n";
+  const std::string solved = "25.00,50.00,11.52,0.00988,13.87,50.30,17.89,0.8582,ok\n";
+  const Outcome outcome = RunWith({"--batch"}, input);
+  EXPECT_EQ(outcome.Status, 0);
+  EXPECT_EQ(outcome.Out,
+            "db,rh,vh,sh,dp,enh,wb,sv,status\n" + solved + ",,,,,,,,bad-input\n" + solved);
+  EXPECT_EQ(outcome.Err, "line 3: longer than 1 MiB, so it is not read\n");
+
+  const Outcome header = RunWith({"--batch"}, std::string(MaxLineBytes + 1, 'x') + "\n25,50\n");
+  EXPECT_EQ(header.Status, 2);
+  EXPECT_NE(header.Err.find("the header line is longer than 1 MiB"), std::string::npos)
+      << header.Err;
+}
+
 // What spreadsheets write: a byte-order mark ("CSV UTF-8"), a space after the comma, and any of
 // LF, CR LF or lone CR as line ends.
 TEST(Batch, ReadsTheCsvThatSpreadsheetsWrite) {
@@ -606,7 +624,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeaderCase{"Empty", "", "no header"},
                       HeaderCase{"OneQuantity", "time,db\n1,25\n", "exactly two"},
                       HeaderCase{"ThreeQuantities", "db,rh,wb\n", "(found 3)"},
-                      HeaderCase{"OneQuantityTwice", "sh,dp\n", "name one quantity"}),
+                      HeaderCase{"OneQuantityTwice", "sh,dp\n", "name one quantity"},
+                      HeaderCase{"AStatusColumn", "db,rh, Status\n25,50,x\n",
+                                 "column 3 is named status"}),
+
     [](const auto& info) { return info.param.name; });
 
 // Full precision is the core's own double: read back, every cell is the same bits.

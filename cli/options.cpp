@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "chart/chart_svg.h"
 #include "cli/unit_options.h"
@@ -210,6 +211,7 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
        }},
   };
 
+  std::set<std::string_view> given;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (argument == "--help" || argument == "-h") {
@@ -239,6 +241,10 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
                                        [&](const auto& entry) { return entry.first == name; });
       if (option == std::end(valued)) {
         throw UsageError("unknown option '" + std::string(name) + "' (see --help)");
+      }
+      // A repeated option would leave one of its values unused, as a repeated quantity would.
+      if (!given.insert(option->first).second) {
+        throw UsageError(std::string(name) + " is given twice; give it once");
       }
       if (equals != std::string_view::npos) {
         option->second(argument.substr(equals + 1));

@@ -37,6 +37,7 @@ GivenState ReadState(const std::string& text, const Preferences& preferences, bo
     const std::string value = item.substr(equals + 1);
     if (name == "flow") {
       if (!flowAllowed) throw UsageError("'" + text + "': the process's flow is --flow F");
+      if (given.Flow) throw UsageError("'" + text + "' gives flow twice; give it once");
       const std::optional<double> flow = ParseNumberText(value, ".");
       if (!flow || !std::isfinite(*flow) || *flow < 0) {
         throw UsageError("flow: '" + value + "' is not a flow of zero or more");

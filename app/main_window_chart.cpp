@@ -104,7 +104,7 @@ void TForm1::UpdateChart() {
     const PointRow& row = pointRows_[i];
     // A point without a state at this pressure has no place on the chart.
     if (!row.Solved) continue;
-    const std::string& pointName = project_.Project().Points[i].Name;
+    const std::string pointName = ShownName(project_.Project().Points[i].Name);
     points.push_back({row.State.DB, row.State.SH, pointName});
     described.emplace_back(pointName, MarkOf(row.State, row.Texts, core_.Preferences()).Label);
     chartPointRows_.push_back(i);
@@ -129,7 +129,7 @@ void TForm1::ChartHover() {
     const StatePoint& point = project_.Project().Points[chartPointRows_[*dot]];
     const PointRow& row = pointRows_[chartPointRows_[*dot]];
     const QString text =
-        QString::fromStdString(point.Name + ": " +
+        QString::fromStdString(ShownName(point.Name) + ": " +
                                PointReadout(core_.Preferences(), BaseTitlesShown(),
                                             {row.State.DB, row.State.SH, row.State.RH}));
     Chart_Window->SetReadout(text);

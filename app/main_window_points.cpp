@@ -150,7 +150,8 @@ void TForm1::UpdatePoints() {
   for (size_t i = 0; i < pointRows_.size(); ++i) {
     const StatePoint& point = project_.Project().Points[i];
     const PointRow& row = pointRows_[i];
-    QStringList cells{QString::fromStdString(point.Name), QString::fromStdString(point.Note)};
+    QStringList cells{QString::fromStdString(ShownName(point.Name)),
+                      QString::fromStdString(point.Note)};
     if (row.Solved) {
       for (const std::string& text : row.Texts) cells << QString::fromStdString(text);
       cells << QString::fromStdString(row.VapourPressure) << QString::fromStdString(row.Density);

@@ -74,7 +74,7 @@ std::optional<std::vector<Airflow>> TForm1::AskAirflow(size_t pointRow, bool may
   if (mayCarry && solved.ArrivingKgPerS && solved.Result.Solved) {
     arriving = AirflowOf(*solved.ArrivingKgPerS, FlowUnitShown(), solved.Result.State).Value;
   }
-  const QString name = QString::fromStdString(point.Name);
+  const QString name = QString::fromStdString(ShownName(point.Name));
   const QString label = (arriving ? Translated(SystemTextId::ArrivingAirflowOf).arg(name)
                                   : Translated(ProcessTextId::AirflowOf).arg(name)) +
                         QStringLiteral(" [") + FromUtf8(EntryOf(FlowUnitShown()).Name) +
@@ -253,8 +253,8 @@ void TForm1::UpdateProcesses() {
     QString from;
     QString flows;
     for (size_t k = 0; k < process.From.size(); ++k) {
-      from +=
-          (k == 0 ? QString() : QStringLiteral(" + ")) + QString::fromStdString(process.From[k]);
+      from += (k == 0 ? QString() : QStringLiteral(" + ")) +
+              QString::fromStdString(ShownName(process.From[k]));
       if (k < process.Flows.size()) {
         flows += (k == 0 ? QString() : QStringLiteral(" + ")) +
                  shown(FormatFixed(process.Flows[k].Value, 0)) + QLatin1Char(' ') +
@@ -268,7 +268,7 @@ void TForm1::UpdateProcesses() {
                   .arg(shown(FormatFixed(carried.Value, 0)) + QLatin1Char(' ') +
                        FromUtf8(EntryOf(carried.Unit).Name));
     }
-    QStringList cells{from, QString::fromStdString(process.To)};
+    QStringList cells{from, QString::fromStdString(ShownName(process.To))};
     if (!solved.Solved()) {
       cells << WhyNotShown(solved.Problem, solved.Reason);
     } else if (solved.Mixing) {

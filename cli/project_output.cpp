@@ -1,5 +1,6 @@
 #include "cli/project_output.h"
 
+#include <algorithm>
 #include <tuple>
 #include <unordered_map>
 
@@ -15,9 +16,14 @@ namespace {
 constexpr std::string_view StatusOk = "ok";
 constexpr std::string_view StatusNoState = "no-state";
 
-// A CSV cell: quoted when it holds a comma, a quote or a line end.
+// A CSV cell: quoted when it holds a comma, a quote, a line end or any other control
+// character, which a reader then takes as part of the cell.
 std::string CsvCell(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return c == ',' || c == '"' || byte < 0x20 || byte == 0x7F;
+  });
+  if (plain) return text;
   std::string quoted = "\"";
   for (const char c : text) {
     if (c == '"') quoted += '"';
@@ -94,7 +100,9 @@ std::vector<ChartMark> ChartPointsOf(const Project& project, const SolvedProject
   std::vector<ChartMark> points;
   for (size_t i = 0; i < project.Points.size(); ++i) {
     const Solution& result = solved.Points[i].Result;
-    if (result.Solved) points.push_back({result.State.DB, result.State.SH, project.Points[i].Name});
+    if (result.Solved) {
+      points.push_back({result.State.DB, result.State.SH, ShownName(project.Points[i].Name)});
+    }
   }
   return points;
 }
@@ -105,7 +113,7 @@ std::vector<PsychroChart::Segment> ChartSegmentsOf(const Project& project,
   std::unordered_map<std::string, ChartMark> marks;
   for (const ChartMark& mark : ChartPointsOf(project, solved)) marks.emplace(mark.Label, mark);
   auto markOf = [&marks](const std::string& name) -> const ChartMark* {
-    const auto found = marks.find(name);
+    const auto found = marks.find(ShownName(name));
     return found == marks.end() ? nullptr : &found->second;
   };
   Options options;
@@ -198,7 +206,7 @@ void PrintProcesses(const Project& project, const SolvedProject& solved, const O
         break;
       }
       case OutputFormat::Text:
-        out << FromNames(process, " + ") << " -> " << process.To << ": ";
+        out << ShownName(FromNames(process, " + ")) << " -> " << ShownName(process.To) << ": ";
         if (!ok) {
           out << "no state: " << reason << '\n';
           break;
@@ -316,7 +324,7 @@ void PrintPoints(const Project& project, const SolvedProject& solved, const Opti
         break;
       }
       case OutputFormat::Text:
-        out << (first ? "" : "\n") << point.Name << '\n';
+        out << (first ? "" : "\n") << ShownName(point.Name) << '\n';
         if (result.Solved) {
           out << FormatState(state, preferences.Units, OutputFormat::Text, digits);
         } else {

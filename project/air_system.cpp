@@ -14,7 +14,7 @@ std::string Joined(const std::vector<std::string>& names, std::string_view joint
   std::string text;
   for (const std::string& name : names) {
     if (!text.empty()) text += joint;
-    text += name;
+    text += ShownName(name);
   }
   return text;
 }
@@ -386,7 +386,7 @@ std::string WhyNot(const std::optional<ChainProblem>& problem, std::optional<Tex
   if (!problem) return std::string(TextIn(reason.value_or(TextId::NoAirState), code));
   std::string text(SystemTextIn(problem->Text, code));
   if (const size_t at = text.find("%1"); at != std::string::npos) {
-    text.replace(at, 2, problem->Subject);
+    text.replace(at, 2, ShownName(problem->Subject));
   }
   return text;
 }

@@ -101,6 +101,11 @@ std::array<PointInput, 2> InputsOf(const EnteredPair& entered);
 // The point of that name, or none; the first where a hand-made file repeats a name.
 const StatePoint* PointNamed(const Project& project, std::string_view name);
 
+// A name as it is shown: control characters (a file may hold any) as the symbols that stand
+// for them (U+2400 to U+241F, U+2421 for DEL), so that no name can steer a terminal or break a
+// line of output. Other characters stay as they are.
+std::string ShownName(std::string_view name);
+
 // The name a new point gets after `points`: A, B, ... Z, then AA, AB, ...: the first not taken.
 std::string NextPointName(const std::vector<StatePoint>& points);
 

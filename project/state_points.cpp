@@ -72,6 +72,27 @@ const StatePoint* PointNamed(const Project& project, std::string_view name) {
   return nullptr;
 }
 
+std::string ShownName(std::string_view name) {
+  constexpr char32_t FirstControlPicture = 0x2400;
+  constexpr char32_t DeletePicture = 0x2421;
+  constexpr unsigned char Delete = 0x7F;
+  std::string shown;
+  shown.reserve(name.size());
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != Delete) {
+      shown += c;
+      continue;
+    }
+    // Each picture is three bytes of UTF-8: 0xE2 0x90 0x80 + the low six bits.
+    const char32_t picture = byte == Delete ? DeletePicture : FirstControlPicture + byte;
+    shown += static_cast<char>(0xE0 | (picture >> 12));
+    shown += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
+    shown += static_cast<char>(0x80 | (picture & 0x3F));
+  }
+  return shown;
+}
+
 std::string NextPointName(const std::vector<StatePoint>& points) {
   constexpr int Letters = 26;
   // Looked up, not searched: a name is asked for with every point added.

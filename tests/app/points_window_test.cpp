@@ -505,6 +505,28 @@ class PointsWindowTest : public OpenWindowTest {
     QVERIFY(QDir(QString::fromStdString(AutosaveFolder().string())).removeRecursively());
   }
 
+  // Control characters a file holds in a name are shown as the symbols that stand for them, in
+  // the points table and on the chart; the name itself is kept as it is.
+  void controlCharactersInNamesShowAsSymbols() {
+    StartProject();
+    const QString file = driver_->Platform->Documents + QStringLiteral("/odd.vaporin");
+    Project odd;
+    odd.Points = {{"A\x1b[31mred\x07", "", {{{EditBox::DB, 25.0}, {EditBox::RH, 50.0}}}, ""}};
+    WriteProject(odd, file.toStdString());
+    KeepState(QStringLiteral("20"), QStringLiteral("40"));
+    driver_->Platform->SaveChangesAnswer = Platform::SaveChoice::Discard;
+    driver_->Platform->OpenFileName = file;
+    PointsKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Names(), QStringList{QStringLiteral("A\u241b[31mred\u2407")});
+    BackToTheMainWindow();
+    QTest::keyClick(Form().windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(Form().Chart_Window, WindowTestTimeoutMs));
+    QCOMPARE(QString::fromStdString(Form().Chart_Window->Chart().Points().front().Label),
+             QStringLiteral("A\u241b[31mred\u2407"));
+    PointsKey(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ReadProject(file.toStdString()).Project->Points.front().Name, odd.Points.front().Name);
+  }
+
   // Work left unsaved in t.vaporin by a killed program: started with t.vaporin, the window shows
   // the file and the change, marked changed, and asks nothing; saved, the file holds both. Ctrl+O
   // of the same file with a change, answered Save, shows the file as that Save wrote it.

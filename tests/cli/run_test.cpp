@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -453,6 +454,39 @@ TEST(Chart, SpeaksTheLanguageOfTheSettings) {
   EXPECT_NE(svg.find("Psychrometrisches Diagramm"), std::string::npos);
   EXPECT_NE(svg.find("Trockentemperatur [°F]"), std::string::npos);
   EXPECT_NE(svg.find(">77.00 °F, 50.00 %</text>"), std::string::npos);
+}
+
+// Control characters in names never reach the terminal raw: text output shows the symbols that
+// stand for them, CSV quotes the cell, JSON escapes them, and a process between such points
+// still finds them.
+TEST(Project, ShowsControlCharactersInNamesAsSymbols) {
+  const Folder folder;
+  const std::string file = folder.File("odd.vaporin");
+  Project project;
+  const std::string red = "A\x1b[31mred\x07";
+  const std::string nul = std::string("B\0", 2);
+  project.Points = {{red, "", {{{EditBox::DB, 25.0}, {EditBox::RH, 50.0}}}, ""},
+                    {nul, "", {{{EditBox::DB, 30.0}, {EditBox::RH, 50.0}}}, ""}};
+  project.Processes = {{{red}, nul, {{1000.0, FlowUnit::CubicMetresPerHour}}, "", std::nullopt}};
+  WriteProject(project, file);
+  auto hasControls = [](const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return (byte < 0x20 && c != '\n') || byte == 0x7F;
+    });
+  };
+  const Outcome text = RunWith({"--project", file});
+  EXPECT_EQ(text.Status, ExitSolved) << text.Err;
+  EXPECT_FALSE(hasControls(text.Out));
+  EXPECT_EQ(text.Out.rfind("A\u241b[31mred\u2407\nDry Bulb", 0), 0u) << text.Out;
+  EXPECT_NE(text.Out.find("A\u241b[31mred\u2407 -> B\u2400: heating and humidifying"), std::string::npos)
+      << text.Out;
+  const Outcome csv = RunWith({"--project", file, "--format=csv"});
+  EXPECT_NE(csv.Out.find("\n\"" + red + "\",25.00,"), std::string::npos) << csv.Out;
+  EXPECT_NE(csv.Out.find("\n\"" + nul + "\",30.00,"), std::string::npos) << csv.Out;
+  const Outcome json = RunWith({"--project", file, "--format=json"});
+  EXPECT_NE(json.Out.find("\"name\":\"A\\u001b[31mred\\u0007\""), std::string::npos) << json.Out;
+  EXPECT_NE(json.Out.find("\"name\":\"B\\u0000\""), std::string::npos) << json.Out;
 }
 
 // A project's points, solved at its pressure or at the one the options give. By hand: 90 °C

@@ -340,6 +340,18 @@ TEST_F(ProjectOnDisk, WritesOnlyWhatItCanReadBack) {
   EXPECT_EQ(ReadProject(path).Project->Points.size(), many.Points.size());
 }
 
+// A name as shown: each control character as the symbol that stands for it, the rest as it is.
+TEST(PointNames, ShowControlCharactersAsSymbols) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"AHU-1 Zuluft", "AHU-1 Zuluft"},
+      {"Außenluft 室外", "Außenluft 室外"},
+      {"A\x1b[31mred\x07", "A\u241b[31mred\u2407"},
+      {std::string("B\0\x1f\x7f", 4), "B\u2400\u241f\u2421"},
+      {"tab\there", "tab\u2409here"},
+  };
+  for (const auto& [name, shown] : cases) EXPECT_EQ(ShownName(name), shown) << name;
+}
+
 // A point is solved from its two values at the pressure in force, as the window solves them:
 // 25 °C with a dew point is the humidity ratio that dew point gives. Air of 90 °C and 90 %
 // has a vapour pressure of 0.9 x 70.18 = 63.2 kPa (water's at 90 °C), which 60 kPa of

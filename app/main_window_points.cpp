@@ -297,6 +297,10 @@ void TForm1::OpenProject(const QString& file) {
   readOrSayWhy();
   if (!ProjectMayClose()) return;
   project_.Reset(readOrSayWhy(), PathOf(QFileInfo(file).absoluteFilePath()));
+  if (WrittenByNewerVersion(project_.Project())) {
+    platform_.ShowNote(Points_Window != nullptr ? static_cast<QWidget*>(Points_Window) : this,
+                       Translated(ProjectTextId::NewerVersion).arg(ProjectName()));
+  }
   TakeOverProjectPressure();
   ProjectChanged();
   ShowPointsWindow();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "units/flow_units.h"
 
 namespace vaporin::cli {
+
+// How messages on standard error begin.
+inline constexpr std::string_view ProgramName = "vaporin-calc";
 
 enum class OutputFormat { Text, Csv, Json };
 enum class Precision { Display, Full };

@@ -60,9 +60,14 @@ std::string JsonString(const std::string& text) {
 }
 }  // namespace
 
-Project ReadProjectFile(const std::string& file) {
+Project ReadProjectFile(const std::string& file, std::ostream& err) {
   ProjectRead read = ReadProject(file);
   if (!read.Project) throw UsageError("--project: cannot read " + file + ": " + read.Problem);
+  if (WrittenByNewerVersion(*read.Project)) {
+    err << ProgramName << ": --project: " << file
+        << " was written by a newer Vaporin (format version " << read.Project->FormatVersion
+        << "); what this version knows of it is read\n";
+  }
   return std::move(*read.Project);
 }
 

@@ -13,8 +13,8 @@
 namespace vaporin::cli {
 
 // The project file `file`; throws UsageError for one that cannot be read as a project, naming
-// why.
-Project ReadProjectFile(const std::string& file);
+// why. One written by a newer version is read for what this version knows, said so on `err`.
+Project ReadProjectFile(const std::string& file, std::ostream& err);
 
 // Prints the points of a project solved as `solved` under `preferences`: a table in the chosen
 // format, with each point's name and, for a point without a state at that pressure, why; then

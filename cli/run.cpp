@@ -17,7 +17,6 @@
 namespace vaporin::cli {
 
 namespace {
-constexpr std::string_view ProgramName = "vaporin-calc";
 
 std::string Usage() {
   return std::string(ProgramName) +
@@ -178,7 +177,7 @@ int RunOptions(const std::vector<std::string>& arguments, std::istream& in, std:
         throw UsageError(
             "--project prints a project's points; give no --batch or NAME=VALUE with it");
       }
-      const Project project = ReadProjectFile(*options.ProjectFile);
+      const Project project = ReadProjectFile(*options.ProjectFile, err);
       // At the project's pressure unless the options give one.
       Preferences atProject = preferences;
       if (!options.PressurePa) atProject.Units.PressurePa = project.PressurePa;

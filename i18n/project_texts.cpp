@@ -342,6 +342,24 @@ const std::array<TranslationRow, ProjectTextCount> ProjectTextRows = {{
         "Vaporin 上次结束时没有保存更改，但它保留的副本无法读取（%2）。副本仍留在原处：%1",  // zh_cn
         "Vaporin 上次結束時沒有儲存變更，但它保留的副本無法讀取（%2）。副本仍留在原處：%1",  // zh_tw
     },
+    {
+        "%1 was written by a newer version of Vaporin. What this version knows of it is "
+        "open; the rest is kept as it is when you save.",  // en
+        "%1 wurde von einer neueren Version von Vaporin geschrieben. Was diese Version davon "
+        "kennt, ist geöffnet; der Rest bleibt beim Speichern erhalten.",  // de
+        "%1 fue escrito por una versión más reciente de Vaporin. Lo que esta versión conoce "
+        "de él está abierto; el resto se conserva tal cual al guardar.",  // es
+        "%1 a été écrit par une version plus récente de Vaporin. Ce que cette version en "
+        "connaît est ouvert ; le reste est conservé tel quel à l’enregistrement.",  // fr
+        "%1 è stato scritto da una versione più recente di Vaporin. Ciò che questa versione "
+        "ne conosce è aperto; il resto viene conservato così com’è al salvataggio.",  // it
+        "%1 は新しいバージョンの Vaporin で書かれています。このバージョンが知っている部分を"
+        "開きました。残りは保存時にそのまま保持されます。",  // ja
+        "%1 записан более новой версией Vaporin. Открыто то, что известно этой версии; "
+        "остальное при сохранении сохраняется без изменений.",                               // ru
+        "%1 由较新版本的 Vaporin 写入。已打开此版本所知的部分；其余部分在保存时保持原样。",  // zh_cn
+        "%1 由較新版本的 Vaporin 寫入。已開啟此版本所知的部分；其餘部分在儲存時保持原樣。",  // zh_tw
+    },
 }};
 
 std::string_view ProjectTextIn(ProjectTextId id, std::string_view code) {

@@ -40,6 +40,7 @@ enum class ProjectTextId : size_t {
   Quit,
   Recovered,
   RecoveredUnreadable,
+  NewerVersion,
   Count,
 };
 

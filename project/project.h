@@ -73,6 +73,12 @@ struct Project {
   bool operator==(const Project&) const = default;
 };
 
+// A file of a later format version is read for what this version knows, its other fields
+// kept; it is written back as the version its content needs, and the user is told.
+inline bool WrittenByNewerVersion(const Project& project) {
+  return project.FormatVersion > ProjectFormatVersion;
+}
+
 // The project as the file's text: JSON, the format's name and version first.
 std::string ProjectText(const Project& project);
 

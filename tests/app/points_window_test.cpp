@@ -525,6 +525,28 @@ class PointsWindowTest : public OpenWindowTest {
              QStringLiteral("A\u241b[31mred\u2407"));
     PointsKey(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(ReadProject(file.toStdString()).Project->Points.front().Name, odd.Points.front().Name);
+    QCOMPARE(driver_->Platform->NotesShown, QStringList());
+  }
+
+  // A file a newer version wrote opens for what this version knows, and says so.
+  void aNewerVersionsFileIsSaidSo() {
+    StartProject();
+    const QString file = driver_->Platform->Documents + QStringLiteral("/newer.vaporin");
+    ReplaceFile(file.toStdString(),
+                R"j({"format": "vaporin-project", "version": 99, "pressure_pa": 101325,
+                     "points": [{"name": "N", "inputs": [
+                       {"quantity": "db", "unit": "°C", "value": 25},
+                       {"quantity": "rh", "unit": "%", "value": 50}]}]})j",
+                {"a test file", false});
+    KeepState(QStringLiteral("20"), QStringLiteral("40"));
+    driver_->Platform->SaveChangesAnswer = Platform::SaveChoice::Discard;
+    driver_->Platform->OpenFileName = file;
+    PointsKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Names(), QStringList{QStringLiteral("N")});
+    QCOMPARE(driver_->Platform->NotesShown,
+             QStringList{QStringLiteral("newer.vaporin was written by a newer version of Vaporin. "
+                                        "What this version knows of it is open; the rest is kept "
+                                        "as it is when you save.")});
   }
 
   // Work left unsaved in t.vaporin by a killed program: started with t.vaporin, the window shows

@@ -479,7 +479,8 @@ TEST(Project, ShowsControlCharactersInNamesAsSymbols) {
   EXPECT_EQ(text.Status, ExitSolved) << text.Err;
   EXPECT_FALSE(hasControls(text.Out));
   EXPECT_EQ(text.Out.rfind("A\u241b[31mred\u2407\nDry Bulb", 0), 0u) << text.Out;
-  EXPECT_NE(text.Out.find("A\u241b[31mred\u2407 -> B\u2400: heating and humidifying"), std::string::npos)
+  EXPECT_NE(text.Out.find("A\u241b[31mred\u2407 -> B\u2400: heating and humidifying"),
+            std::string::npos)
       << text.Out;
   const Outcome csv = RunWith({"--project", file, "--format=csv"});
   EXPECT_NE(csv.Out.find("\n\"" + red + "\",25.00,"), std::string::npos) << csv.Out;
@@ -511,6 +512,20 @@ TEST(Project, PrintsItsPointsSolvedAtItsPressure) {
   EXPECT_NE(thin.Out.find("\nHot,,,,,,,,,no-state\n"), std::string::npos) << thin.Out;
   const Outcome text = RunWith({"--project", file});
   EXPECT_EQ(text.Out.rfind("Outdoor, north\nDry Bulb Temperature", 0), 0u) << text.Out;
+  EXPECT_EQ(text.Err, "");
+
+  // A newer version's file is read for what this version knows, and said so.
+  const std::string newer = folder.File("newer.vaporin");
+  std::ofstream(newer) << R"j({"format": "vaporin-project", "version": 99, "pressure_pa": 101325,
+      "points": [{"name": "A", "inputs": [{"quantity": "db", "unit": "°C", "value": 25},
+                                          {"quantity": "rh", "unit": "%", "value": 50}]}],
+      "zones": []})j";
+  const Outcome fromNewer = RunWith({"--project", newer, "--format=csv"});
+  EXPECT_EQ(fromNewer.Status, ExitSolved);
+  EXPECT_NE(fromNewer.Out.find("\nA,25.00,50.00,"), std::string::npos) << fromNewer.Out;
+  EXPECT_EQ(fromNewer.Err, "vaporin-calc: --project: " + newer +
+                               " was written by a newer Vaporin (format version 99); what this "
+                               "version knows of it is read\n");
 
   const std::string broken = folder.File("broken.vaporin");
   {

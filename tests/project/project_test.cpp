@@ -58,6 +58,7 @@ TEST(ProjectFile, KeepsWhatANewerVersionWrote) {
   const ProjectRead read = ParseProject(newer);
   ASSERT_TRUE(read.Project) << read.Problem;
   EXPECT_EQ(read.Project->FormatVersion, 3);
+  EXPECT_TRUE(WrittenByNewerVersion(*read.Project));
   EXPECT_EQ(read.Project->Points[0].Inputs[1], (PointInput{EditBox::RH, 50.0}));
   const std::string written = ProjectText(*read.Project);
   EXPECT_NE(written.find("\"version\": 1"), std::string::npos);
@@ -177,6 +178,7 @@ TEST(ProjectFile, RefusesARecipeThatCannotHold) {
       {"a point made twice", with(heatAToM + ", " + heatAToM),
        "processes[1].to: \"M\" is made by processes[0] already"},
       {"no version", with(heatAToM, "0"), "version: 0 is no version of the format"},
+      {"a negative version", with(heatAToM, "-1"), "version: -1 is no version of the format"},
   };
   for (const auto& c : cases) {
     const ProjectRead read = ParseProject(c.text);
@@ -334,7 +336,8 @@ TEST_F(ProjectOnDisk, WritesOnlyWhatItCanReadBack) {
     ADD_FAILURE() << "a project past the limit was written";
   } catch (const std::system_error& error) {
     EXPECT_EQ(error.code().value(), EFBIG);
-    EXPECT_NE(std::string(error.what()).find("more than the 16777216 a project file may have"), std::string::npos)
+    EXPECT_NE(std::string(error.what()).find("more than the 16777216 a project file may have"),
+              std::string::npos)
         << error.what();
   }
   EXPECT_EQ(ReadProject(path).Project->Points.size(), many.Points.size());

@@ -10,6 +10,9 @@ The engine keeps no global state: calls may run at once in threads and in proces
 cluster's workers among them.
 """
 
+import decimal
+import numbers
+
 import numpy as np
 
 from . import _vaporin
@@ -77,11 +80,45 @@ def _unit_choices(units):
     return choices
 
 
+def _is_real(value):
+    # None is a missing value, solved as NaN; a bool or a string is no number to solve.
+    return value is None or (isinstance(value, (numbers.Real, decimal.Decimal))
+                             and not isinstance(value, (bool, np.bool_)))
+
+
 def _floats(name, values):
+    """The values as float64, and the mask of a masked array (None otherwise).
+
+    Only real numbers are taken: strings, bytes, booleans, complex numbers and times would
+    otherwise be read as numbers without a word. A masked value is solved as NaN.
+    """
+    mask = None
+    if np.ma.isMaskedArray(values):
+        mask = np.ma.getmaskarray(values)
+        values = values.data
     try:
-        return np.asarray(values, dtype=np.float64)
-    except (TypeError, ValueError) as error:
+        array = np.asarray(values)
+    except ValueError as error:
         raise ValueError(f"{name} must be numbers: {error}") from None
+    kind = array.dtype.kind
+    if kind == "O" and all(_is_real(value) for value in array.flat):
+        array = np.array([np.nan if value is None else float(value) for value in array.flat],
+                         dtype=np.float64).reshape(array.shape)
+    elif kind not in "iuf":
+        raise TypeError(f"{name} must be real numbers, not {_kind_name(array)}")
+    floats = array.astype(np.float64)
+    if mask is not None and mask.any():
+        floats = np.where(mask, np.nan, floats)
+    return floats, mask
+
+
+def _kind_name(array):
+    names = {"U": "text", "S": "bytes", "b": "booleans", "c": "complex numbers",
+             "m": "time spans", "M": "dates"}
+    if array.dtype.kind in names:
+        return names[array.dtype.kind]
+    kinds = sorted({type(value).__name__ for value in array.flat if not _is_real(value)})
+    return ", ".join(kinds)
 
 
 def _threads(threads):
@@ -94,13 +131,13 @@ def _threads(threads):
 
 def _pascals(pressure):
     # A pressure in kPa, bar or psi by mistake would make every row bad input without a word.
-    pressure = _floats("pressure", pressure)
+    pressure, mask = _floats("pressure", pressure)
     low = pressure[pressure < LEAST_PRESSURE]
     if low.size:
         raise ValueError(
             f"pressure is in pascals, {LEAST_PRESSURE:,.0f} Pa or more: {low.flat[0]!r} is too "
             f"low (the standard atmosphere is {STANDARD_PRESSURE:,.0f} Pa, not 101.325)")
-    return pressure
+    return pressure, mask
 
 
 class StatusArray(np.ndarray):
@@ -166,7 +203,8 @@ def _solve_arrays(quantities, pressure, units, threads):
     (first, a), (second, b) = _pair(quantities)
     choices = _unit_choices(units)
     threads = _threads(threads)
-    arrays = [_floats(first, a), _floats(second, b), _pascals(pressure)]
+    read = [_floats(first, a), _floats(second, b), _pascals(pressure)]
+    arrays = [array for array, _ in read]
     try:
         a, b, p = np.broadcast_arrays(*arrays)
     except ValueError:
@@ -174,11 +212,14 @@ def _solve_arrays(quantities, pressure, units, threads):
                            for name, array in zip((first, second, "pressure"), arrays))
         raise ValueError(f"the shapes do not broadcast together: {shapes}") from None
     shape = a.shape
+    # A row is masked where any of its inputs is.
+    masks = [np.broadcast_to(mask, shape) for _, mask in read if mask is not None]
+    mask = np.logical_or.reduce(masks) if masks else None
     values, status = _vaporin.solve_arrays(
         QUANTITIES.index(first), np.ascontiguousarray(a).reshape(-1),
         QUANTITIES.index(second), np.ascontiguousarray(b).reshape(-1),
         np.ascontiguousarray(p).reshape(-1), choices, threads)
-    return shape, values, status
+    return shape, values, status, mask
 
 
 def solve(*, pressure=STANDARD_PRESSURE, units=None, threads=1, **quantities):
@@ -200,15 +241,32 @@ def solve(*, pressure=STANDARD_PRESSURE, units=None, threads=1, **quantities):
     there is no state), and "status", a ``StatusArray`` (a byte a row) of "ok", "no-state" (no
     air has these two values), "out-of-range" (beyond the calculation's range) or "bad-input"
     (NaN or infinite, a relative humidity outside 0 to 100 %, a pressure above 120,000 Pa).
+    Where an input is a masked array, the eight are masked arrays too, masked (and "bad-input")
+    where any input is.
 
-    Raises ValueError for an unknown quantity or unit, for not exactly two quantities, for a
+    Raises TypeError for an input that is not real numbers (text, bytes, booleans, complex
+    numbers, times); ValueError for an unknown quantity or unit, for not exactly two quantities, for a
     pressure below 40,000 Pa, and for shapes that do not broadcast; KeyboardInterrupt on
     Ctrl+C, within a fraction of a second.
     """
-    shape, values, status = _solve_arrays(quantities, pressure, units, threads)
+    shape, values, status, mask = _solve_arrays(quantities, pressure, units, threads)
     result = {name: values[index].reshape(shape) for index, name in enumerate(QUANTITIES)}
+    if mask is not None:
+        result = {name: np.ma.masked_array(value, mask=mask) for name, value in result.items()}
     result["status"] = status.reshape(shape).view(StatusArray)
     return result
+
+
+def _column(frame, name):
+    # A column of numbers, its missing values (None, NaN, pandas' NA) as NaN; any other column,
+    # text that looks like numbers included, is refused as solve refuses it.
+    from pandas.api import types
+
+    column = frame[name]
+    if (not types.is_numeric_dtype(column) or types.is_bool_dtype(column)
+            or types.is_complex_dtype(column)):
+        raise TypeError(f"column {name!r} must hold real numbers, not {column.dtype}")
+    return column.to_numpy(dtype=np.float64, na_value=np.nan)
 
 
 def solve_frame(frame, inputs=("db", "rh"), *, pressure=STANDARD_PRESSURE, units=None,
@@ -233,9 +291,9 @@ def solve_frame(frame, inputs=("db", "rh"), *, pressure=STANDARD_PRESSURE, units
     if isinstance(pressure, str):
         if pressure not in frame.columns:
             raise ValueError(f"the frame has no pressure column {pressure!r}")
-        pressure = frame[pressure].to_numpy(dtype=np.float64)
-    quantities = {name: frame[name].to_numpy(dtype=np.float64) for name in inputs}
-    _, values, codes = _solve_arrays(quantities, pressure, units, threads)
+        pressure = _column(frame, pressure)
+    quantities = {name: _column(frame, name) for name in inputs}
+    _, values, codes, _ = _solve_arrays(quantities, pressure, units, threads)
     solved = frame.copy(deep=False)
     for index, name in enumerate(QUANTITIES):
         solved[name] = values[index]

@@ -30,6 +30,17 @@ def test_frame_inputs_in_any_order_and_units():
     assert solved["dp"].iloc[0] == pytest.approx(56.95, abs=0.02)
 
 
+def test_a_column_that_does_not_hold_numbers_is_refused():
+    frame = pd.DataFrame({"db": ["25", "30"], "rh": [50.0, 60.0], "on": [True, False]})
+    with pytest.raises(TypeError, match="column 'db' must hold real numbers, not object"):
+        vaporin.solve_frame(frame)
+    with pytest.raises(TypeError, match="column 'on' must hold real numbers, not bool"):
+        vaporin.solve_frame(frame.assign(db=[25.0, 30.0]), pressure="on")
+    # pandas' own missing values are missing, solved as bad input.
+    nullable = pd.DataFrame({"db": pd.array([25, None], dtype="Int64"), "rh": [50.0, 50.0]})
+    assert vaporin.solve_frame(nullable)["status"].tolist() == ["ok", "bad-input"]
+
+
 @pytest.mark.parametrize("inputs, pressure, message", [
     (("db",), 101325.0, "inputs must name two columns"),
     ("db", 101325.0, "inputs must name two columns"),

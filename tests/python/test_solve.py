@@ -113,7 +113,7 @@ def test_bad_elements_are_a_status_never_an_exception():
     ({"db": [1, 2, 3], "rh": [1, 2]}, r"the shapes do not broadcast together: db \(3,\), "
                                       r"rh \(2,\), pressure \(\)"),
     ({"db": 25, "rh": 50, "pressure": [1e5, 1e5]}, None),
-    ({"db": "warm", "rh": 50}, "db must be numbers"),
+    ({"db": [[1, 2], [3]], "rh": 50}, "db must be numbers"),
     ({"db": 25, "rh": 50, "units": {"temprature": "F"}}, "unknown kind of unit 'temprature'"),
     ({"db": 25, "rh": 50, "units": {"temperature": "°F"}},
      r"unknown temperature unit '°F': the units are C, F, K"),
@@ -132,6 +132,48 @@ def test_wrong_arguments_are_value_errors_that_say_what_is_wrong(arguments, mess
         return
     with pytest.raises(ValueError, match=message):
         vaporin.solve(**arguments)
+
+
+@pytest.mark.parametrize("arguments, message", [
+    ({"db": "25", "rh": 50}, "db must be real numbers, not text"),
+    ({"db": 25, "rh": b"50"}, "rh must be real numbers, not bytes"),
+    ({"db": ["25", 26], "rh": 50}, "db must be real numbers, not text"),
+    ({"db": [25, "26"], "rh": 50}, "db must be real numbers, not text"),
+    ({"db": np.array([25, "x"], dtype=object), "rh": 50}, "db must be real numbers, not str"),
+    ({"db": np.array([25 + 1j]), "rh": 50}, "db must be real numbers, not complex numbers"),
+    ({"db": 25 + 0j, "rh": 50}, "db must be real numbers, not complex numbers"),
+    ({"db": np.timedelta64(25, "s"), "rh": 50}, "db must be real numbers, not time spans"),
+    ({"db": np.datetime64("2026-12-13"), "rh": 50}, "db must be real numbers, not dates"),
+    ({"db": True, "rh": 50}, "db must be real numbers, not booleans"),
+    ({"db": 25, "rh": 50, "pressure": "101325"}, "pressure must be real numbers, not text"),
+])
+def test_what_is_not_a_real_number_is_a_type_error_naming_the_argument(arguments, message):
+    with pytest.raises(TypeError, match=message):
+        vaporin.solve(**arguments)
+
+
+def test_real_numbers_of_any_kind_and_missing_values_are_taken():
+    from decimal import Decimal
+    from fractions import Fraction
+    expected = vaporin.solve(db=25.0, rh=50.0)["sh"]
+    for db in (25, np.int8(25), np.float32(25), Decimal("25"), Fraction(50, 2)):
+        assert vaporin.solve(db=db, rh=50)["sh"] == expected
+    solved = vaporin.solve(db=[25, None], rh=50)
+    assert solved["sh"][0] == expected
+    assert np.isnan(solved["sh"][1]) and solved["status"][1] == "bad-input"
+
+
+def test_a_masked_value_gives_a_masked_result():
+    db = np.ma.masked_array([25.0, 999.0, 30.0], mask=[False, True, False])
+    solved = vaporin.solve(db=db, rh=np.ma.masked_array([50.0, 50.0, 50.0], mask=[0, 0, 1]))
+    for name in vaporin.QUANTITIES:
+        assert isinstance(solved[name], np.ma.MaskedArray)
+        assert solved[name].mask.tolist() == [False, True, True]
+    assert solved["db"][0] == 25.0
+    assert solved["status"].tolist() == ["ok", "bad-input", "bad-input"]
+    # Nothing masked: masked arrays still, every value solved.
+    unmasked = vaporin.solve(db=np.ma.masked_array([25.0]), rh=50.0)
+    assert unmasked["db"].tolist() == [25.0]
 
 
 def test_threads_share_the_work_and_give_the_same_bits():

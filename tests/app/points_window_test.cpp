@@ -235,14 +235,29 @@ class PointsWindowTest : public OpenWindowTest {
     // 0.622 x 1.585 / (60 - 1.585) = 0.01688 kg/kg(DA) at 60 kPa.
     QCOMPARE(Cell(1, PointsWindow::FirstQuantityColumn + 3), QStringLiteral("0.01688"));
 
-    // A broken file, and one of a hundred thousand nested lists: each said where, not a crash,
+    // Hostile files: broken, a hundred thousand nested lists, a key or a point's name given
+    // twice, a negative version, one past the read limit: each said where or why, not a crash,
     // the project in hand kept and the file left as it was.
+    const QByteArray head = "{\"format\": \"vaporin-project\", \"version\": 1, ";
+    const QByteArray point =
+        "{\"name\": \"A\", \"inputs\": [{\"quantity\": \"db\", \"unit\": "
+        "\"°C\", \"value\": 25}, {\"quantity\": \"rh\", \"unit\": \"%\", "
+        "\"value\": 50}]}";
     const std::pair<QByteArray, QString> refused[] = {
         {"{\"format\": \"vaporin-project\",\n \"version\": 1,,}", QStringLiteral("line 2, column")},
-        {"{\"format\": \"vaporin-project\", \"version\": 1, \"pressure_pa\": 101325, "
-         "\"points\": [], \"x\": " +
-             QByteArray(100000, '[') + QByteArray(100000, ']') + "}",
+        {head + "\"pressure_pa\": 101325, \"points\": [], \"x\": " + QByteArray(100000, '[') +
+             QByteArray(100000, ']') + "}",
          QStringLiteral("lists and objects nested deeper than 256 levels")},
+        {head + "\"pressure_pa\": 101325, \"pressure_pa\": 90000, \"points\": []}",
+         QStringLiteral("line 1, column 68: the key \"pressure_pa\" is given twice")},
+        {head + "\"pressure_pa\": 101325, \"points\": [" + point + ", " + point + "]}",
+         QStringLiteral("points[1].name: \"A\" is the name of points[0] too")},
+        {"{\"format\": \"vaporin-project\", \"version\": -1, \"pressure_pa\": 101325, "
+         "\"points\": []}",
+         QStringLiteral("version: -1 is no version of the format")},
+        {head + "\"pressure_pa\": 101325, \"points\": []}" +
+             QByteArray(static_cast<qsizetype>(MaxProjectFileBytes), ' '),
+         QStringLiteral("larger than 16777216 bytes")},
     };
     for (const auto& [contents, reason] : refused) {
       const QString file = driver_->Platform->Documents + QStringLiteral("/refused.vaporin");

@@ -1,5 +1,6 @@
 #include "settings/ini_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <system_error>
@@ -182,19 +183,29 @@ IniFile IniFile::FromText(std::string_view text) {
       ended = true;
     }
     if (const auto name = SectionName(line.Text)) {
-      file.sections_[Folded(*name)].push_back(file.blocks_.size());
+      file.sections_.push_back({Folded(*name), file.blocks_.size()});
       file.blocks_.emplace_back();
     }
     file.blocks_.back().Lines.push_back(std::move(line));
   }
+  std::stable_sort(
+      file.sections_.begin(), file.sections_.end(),
+      [](const SectionBlock& a, const SectionBlock& b) { return a.Folded < b.Folded; });
   return file;
 }
 
+std::span<const IniFile::SectionBlock> IniFile::BlocksOf(std::string_view folded) const {
+  const auto first = std::lower_bound(
+      sections_.begin(), sections_.end(), folded,
+      [](const SectionBlock& entry, std::string_view name) { return entry.Folded < name; });
+  auto last = first;
+  while (last != sections_.end() && last->Folded == folded) ++last;
+  return {first, last};
+}
+
 std::optional<IniFile::KeyValue> IniFile::FindKey(std::string_view section, std::string_view key) {
-  const auto found = sections_.find(Folded(section));
-  if (found == sections_.end()) return std::nullopt;
-  for (const size_t index : found->second) {
-    std::vector<Line>& lines = blocks_[index].Lines;
+  for (const SectionBlock& entry : BlocksOf(Folded(section))) {
+    std::vector<Line>& lines = blocks_[entry.Block].Lines;
     // The first line is the header.
     for (size_t i = 1; i < lines.size(); ++i) {
       if (const auto value = ValueOf(lines[i].Text, key)) {
@@ -225,8 +236,8 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int32
     found->Holder->Text.replace(found->Begin, found->End - found->Begin, text);
     return;
   }
-  if (!sections_.contains(Folded(section))) AddSection(section);
-  std::vector<Line>& lines = blocks_[sections_.at(Folded(section)).front()].Lines;
+  if (BlocksOf(Folded(section)).empty()) AddSection(section);
+  std::vector<Line>& lines = blocks_[BlocksOf(Folded(section)).front().Block].Lines;
   size_t after = lines.size();
   while (after > 1 && Trim(lines[after - 1].Text).empty()) --after;
   if (lines[after - 1].End.empty()) lines[after - 1].End = newLineEnd_;
@@ -237,7 +248,8 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int32
 }
 
 const IniFile::Line* IniFile::FirstLineAfter(std::string_view section) const {
-  for (size_t block = sections_.at(Folded(section)).front() + 1; block < blocks_.size(); ++block) {
+  for (size_t block = BlocksOf(Folded(section)).front().Block + 1; block < blocks_.size();
+       ++block) {
     if (!blocks_[block].Lines.empty()) return &blocks_[block].Lines.front();
   }
   return nullptr;
@@ -256,7 +268,11 @@ void IniFile::AddSection(std::string_view name) {
     }
     break;
   }
-  sections_[Folded(name)].push_back(blocks_.size());
+  const std::string folded = Folded(name);
+  const std::span<const SectionBlock> same = BlocksOf(folded);
+  const auto at = sections_.begin() + (same.data() - sections_.data()) +
+                  static_cast<std::ptrdiff_t>(same.size());
+  sections_.insert(at, {folded, blocks_.size()});
   blocks_.push_back({{{'[' + std::string(name) + ']', newLineEnd_}, {{}, newLineEnd_}}});
 }
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace vaporin {
@@ -78,8 +78,15 @@ class IniFile {
   std::string byteOrderMarks_;
   std::string newLineEnd_ = "\r\n";
   std::vector<Block> blocks_;
-  // Each section's blocks, in file order, by its name in lower case.
-  std::unordered_map<std::string, std::vector<size_t>> sections_;
+  // Each section's blocks by its name in lower case, sorted by name and then in file order: one
+  // array, so that a file of many sections is not as many small allocations.
+  struct SectionBlock {
+    std::string Folded;
+    size_t Block;
+  };
+  std::vector<SectionBlock> sections_;
+  // The blocks of the section of this lower-case name, in file order.
+  std::span<const SectionBlock> BlocksOf(std::string_view folded) const;
 };
 
 }  // namespace vaporin

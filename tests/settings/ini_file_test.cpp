@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "settings/settings_file.h"
@@ -287,34 +289,38 @@ TEST_F(IniFileOnDisk, AFileNotReadWholeStaysByteForByte) {
 }
 
 // 100,000 sections, the limit's size, open and save in well under a second.
-// Linear, not quadratic, in the file's sections: ten times the sections take about ten times as
-// long, not a hundred; measured as a ratio, so that a sanitizer build or a busy machine, which
-// slow both alike, does not matter.
+// Linear, not quadratic, in the file's sections: four times the sections take about four times
+// as long, not sixteen. Measured in memory, without the disk, whose flushes take their own time
+// whatever the size; with texts past the caches at both sizes (a small one fits in them, and
+// seems fast beside a large one); and as a ratio, so that a sanitizer build or a busy machine,
+// which slow both alike, does not matter. The largest file read, written and read back once.
 TEST_F(IniFileOnDisk, ReadsAndWritesAFileOfManySectionsInLinearTime) {
-  const fs::path path = folder_ / "vaporin.ini";
-  auto textOf = [](int sections) {
+  auto textOf = [](int sections, size_t most) {
     std::string text;
-    for (int i = 0; i < sections && text.size() < MaxIniFileBytes - 64; ++i) {
+    for (int i = 0; i < sections && text.size() < most - 64; ++i) {
       text += "[s" + std::to_string(i) + "]\n";
     }
     return text + "[setting]\nte=2\n";
   };
   auto secondsFor = [&](const std::string& text) {
-    {
-      std::ofstream out(path, std::ios::binary);
-      out << text;
-    }
     const auto start = std::chrono::steady_clock::now();
-    IniFile file = IniFile::Open(path);
+    IniFile file = IniFile::FromText(text);
     EXPECT_EQ(file.ReadInteger("setting", "te", 0), 2);
     WriteGeometry(file, {1, 2, 3, 4});
-    file.Update();
+    EXPECT_GT(file.ToText().size(), text.size());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  const std::string large = textOf(100000);
-  const std::string small = textOf(10000);
+  // Memory freed stays with the process: returned to the system after each round, it would be
+  // faulted in again by the next, at a cost (in a virtual machine, and on a busy one) that
+  // swamps the work and differs with the size.
+  constexpr int MostBytes = 1 << 30;
+  ::mallopt(M_TRIM_THRESHOLD, MostBytes);
+  ::mallopt(M_MMAP_THRESHOLD, MostBytes);
+  constexpr size_t Unlimited = std::numeric_limits<size_t>::max();
+  const std::string large = textOf(400000, Unlimited);
+  const std::string small = textOf(100000, Unlimited);
   // The fastest of five rounds of each, taken in turns so that a busy spell of the machine's
-  // other work slows both alike; the large file written last.
+  // other work slows both alike.
   double smallSeconds = 1e9;
   double largeSeconds = 1e9;
   for (int round = 0; round < 5; ++round) {
@@ -322,10 +328,20 @@ TEST_F(IniFileOnDisk, ReadsAndWritesAFileOfManySectionsInLinearTime) {
     largeSeconds = std::min(largeSeconds, secondsFor(large));
   }
   const double ratio = largeSeconds / smallSeconds;
-  // Quadratic would be a hundred; linear is ten, and up to about 45 seen with four CPU hogs and
-  // two builds alongside (the larger file leaves the caches, its write waits longer for the disk).
-  EXPECT_LT(ratio, 60.0) << "ten times the sections";
-  EXPECT_EQ(Contents(path), std::string(Bom) + large +
+  std::printf("ratio %.2f small %.3f ms large %.3f ms\n", ratio, smallSeconds * 1e3,
+              largeSeconds * 1e3);
+  EXPECT_LT(ratio, 9.0) << "four times the sections";
+
+  const fs::path path = folder_ / "vaporin.ini";
+  const std::string limit = textOf(100000, MaxIniFileBytes);
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << limit;
+  }
+  IniFile file = IniFile::Open(path);
+  WriteGeometry(file, {1, 2, 3, 4});
+  file.Update();
+  EXPECT_EQ(Contents(path), std::string(Bom) + limit +
                                 "pos_left=1\npos_top=2\npos_width=3\n"
                                 "pos_height=4\n");
 }

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vaporin::ProjectRead again = vaporin::ParseProject(vaporin::ProjectText(*read.Project));
   if (!again.Project) std::abort();
   // Written as the version its content needs, which may be older than the one read.
-  if (again.Project->FormatVersion > std::max(read.Project->FormatVersion,
-                                              vaporin::ProjectFormatVersion)) {
+  if (again.Project->FormatVersion >
+      std::max(read.Project->FormatVersion, vaporin::ProjectFormatVersion)) {
     std::abort();
   }
   again.Project->FormatVersion = read.Project->FormatVersion;

@@ -25,8 +25,9 @@ namespace vaporin {
 // One entered value, in the engine's unit of its quantity (°C, %, g/m³, kg/kg(DA), kcal/kg,
 // m³/kg), so that solving it again gives the same state to the last bit.
 struct PointInput {
-  EditBox Box;
-  double Value;
+  // A derived point keeps these as they are: set, so that two such points compare equal.
+  EditBox Box = EditBox::DB;
+  double Value = 0.0;
   bool operator==(const PointInput&) const = default;
 };
 

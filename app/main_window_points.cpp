@@ -292,11 +292,13 @@ void TForm1::OpenProject(const QString& file) {
     }
     return std::move(*read.Project);
   };
-  // A file that cannot be opened asks nothing; one that can is read again after the question,
-  // whose Save may have just written it.
-  readOrSayWhy();
+  // A file that cannot be opened asks nothing; one that can is read again after a question
+  // about unsaved changes, whose Save may have just written it.
+  Project opened = readOrSayWhy();
+  const bool asks = project_.Modified();
   if (!ProjectMayClose()) return;
-  project_.Reset(readOrSayWhy(), PathOf(QFileInfo(file).absoluteFilePath()));
+  project_.Reset(asks ? readOrSayWhy() : std::move(opened),
+                 PathOf(QFileInfo(file).absoluteFilePath()));
   if (WrittenByNewerVersion(project_.Project())) {
     platform_.ShowNote(Points_Window != nullptr ? static_cast<QWidget*>(Points_Window) : this,
                        Translated(ProjectTextId::NewerVersion).arg(ProjectName()));
